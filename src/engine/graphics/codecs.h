@@ -1,0 +1,21 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/texture.h"
+
+namespace engine {
+
+// Bytes that are no picture, are cut short or describe one that is too large.
+class PictureError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+// Reads PNG or JPEG, told apart by content. Both functions throw PictureError and run on any thread.
+[[nodiscard]] Texture DecodePicture(std::string_view bytes);
+[[nodiscard]] std::string EncodePng(const Texture& texture);
+
+}  // namespace engine

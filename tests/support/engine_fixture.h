@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+#include "support/temp_folder.h"
+
+namespace support {
+
+// A simulated engine on a fresh data folder, with nothing of the app in it. An exception that escapes a
+// callback fails the test unless the test takes it with TakeEscapes().
+class EngineTest : public testing::Test {
+ protected:
+  EngineTest();
+  void SetUp() override { Relaunch(); }
+  void TearDown() override;
+
+  // Quits and starts again on the same data folder, with `config` as it is now.
+  void Relaunch();
+  void Quit() { engine_.reset(); }
+
+  // Builds a top-level object in the current scene and wakes it.
+  static engine::Object& Spawn(const engine::Builder& build, std::string name = "object");
+
+  void Frames(int count = 1);
+  void Wait(float seconds);
+  // False if the condition does not come to hold within some seconds of real time.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition);
+  // Runs the routine to its end; fails the test if that takes too long.
+  void Complete(engine::Routine routine);
+
+  [[nodiscard]] std::string LogText() const;
+
+  TempFolder folder;
+  engine::EngineConfig config;
+
+ private:
+  std::optional<engine::Engine> engine_;
+};
+
+}  // namespace support
