@@ -284,8 +284,8 @@ def wordmark(language, t):
     def layer(content, colour, thickness):
         return f'<g fill="{colour}" stroke="{colour}" stroke-width="{thickness}">{content}</g>'
 
-    # A stroke much wider than the dot of an i leaves a hole round it, which the narrower one fills.
-    border = layer(name + subtitle, WHITE, 40) + layer(name + subtitle, WHITE, 18)
+    # A wide stroke leaves specks open inside tight curves; the narrower ones fill them.
+    border = "".join(layer(name + subtitle, WHITE, thickness) for thickness in (40, 34, 28, 18))
     return ('<g font-family="NanumSquareRound" font-weight="bold" text-anchor="middle" stroke-linejoin="round">'
             + placed(layer(name + subtitle, "#55C2EE", 40), 0, 8) + border
             + layer(name, BERRY, 6) + layer(subtitle, INK, 4) + "</g>")
