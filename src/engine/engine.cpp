@@ -8,6 +8,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scheduler.h"
 #include "engine/screen.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/locale.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/translations.h"
 
 namespace engine {
 namespace {
@@ -25,14 +31,26 @@ Engine::Services& Running() {
 struct Engine::Services {
   explicit Services(const EngineConfig& config)
       : simulated(config.simulated),
+        settings(config.assetFolder / "settings.json", config.settings),
+        dataFolderLock(config.dataFolder),
         log(config.dataFolder),
+        locale(LocaleFacts::Parse(config.locale)),
+        translations(config.assetFolder / "translations", locale.languageCode),
+        preferences(config.dataFolder),
+        resources(config.assetFolder / "resources"),
         process(config.dataFolder, config.assetFolder),
         clock(config.calendar),
         screen(config.screenSize),
         scenes(config.screenSize) {}
 
   bool simulated;
+  SettingTable settings;
+  DataFolderLock dataFolderLock;
   LogFile log;
+  LocaleFacts locale;
+  TranslationTable translations;
+  PreferenceStore preferences;
+  ResourceBundle resources;
   Process process;
   Clock clock;
   ScreenState screen;
@@ -72,8 +90,14 @@ void Engine::Frame(float seconds) {
   s.scheduler.RunRoutines();
   s.scheduler.RunEndOfFrameRoutines();
   s.scenes.EndFrame();
+  s.preferences.EndFrame();
 }
 
+const SettingTable& Settings() { return Running().settings; }
+const LocaleFacts& Locale() { return Running().locale; }
+const TranslationTable& Translations() { return Running().translations; }
+PreferenceStore& Preferences() { return Running().preferences; }
+ResourceBundle& Resources() { return Running().resources; }
 Process& Application() { return Running().process; }
 Clock& Time() { return Running().clock; }
 ScreenState& Screen() { return Running().screen; }

@@ -17,6 +17,8 @@ struct EngineConfig {
   IVec2 screenSize{1080, 1920};
   // Language and country, such as "ko_KR".
   std::string locale = "en_US";
+  // JSON text that is laid over the settings file among the assets.
+  std::string settings;
   std::optional<SetCalendar> calendar;
   // The frames are stepped by a test or the driver: there is no window and no sound, and every frame first
   // waits for the worker threads, so that a run does not depend on how fast the machine is.
@@ -29,6 +31,7 @@ class Engine {
  public:
   static constexpr float frameTime = 1.0f / 60;
 
+  // Throws StartupError for bad settings or an unusable data folder.
   explicit Engine(const EngineConfig& config);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

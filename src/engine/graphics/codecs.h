@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ class PictureError : public std::runtime_error {
  public:
   using runtime_error::runtime_error;
 };
+
+// Throws PictureError for a size that is empty or would take too much memory.
+IVec2 CheckedPictureSize(std::int64_t width, std::int64_t height);
 
 // Reads PNG or JPEG, told apart by content. Both functions throw PictureError and run on any thread.
 [[nodiscard]] Texture DecodePicture(std::string_view bytes);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/texture.h"
+
+// Any thread may call these.
+namespace engine {
+
+// None when the file is missing or cannot be read.
+[[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// None when the file is missing or is no whole PNG or JPEG picture.
+[[nodiscard]] TexturePtr ReadPicture(const std::filesystem::path& path);
+
+// Makes the folders and replaces the file in one step, so that it survives a kill or a power cut either old
+// or new. A failure throws std::system_error and leaves the old file.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+// The same without waiting for the disk, for what can be fetched again: a power cut may leave it damaged.
+void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes what killed writes left in and below a folder to which nobody is writing now.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
+// Renames a damaged file to NAME.damaged, or NAME.damaged-2 and so on, and returns the new path. None when
+// there is no such file or it cannot be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+
+// Whether a name that came from outside stays inside the folder to which it is appended.
+[[nodiscard]] bool IsPlainFileName(std::string_view name);
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/storage/files.h"
+
+#include "engine/core/startup_error.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/write_fault.h"
+#include "support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+using namespace testing;
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  return names;
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
+  const support::TempFolder folder;
+  const auto file = folder / "new/deep/work";
+  const WriteFault fault(2);
+  WriteFile(file, "old");
+  EXPECT_THROW(WriteFile(file, "new"), std::system_error);
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_THAT(NamesIn(file.parent_path()), ElementsAre("work"));
+
+  EXPECT_THROW(WriteFile(file / "below-a-file", ""), std::system_error);
+  WriteCacheFile(file, "");
+  EXPECT_EQ(ReadFile(file), "");
+  EXPECT_EQ(ReadPicture(file), nullptr);
+  EXPECT_EQ(ReadFile(file.parent_path()), std::nullopt);
+}
+
+TEST(Files, SettingAsideNeverOverwrites) {
+  const support::TempFolder folder;
+  for (const char* text : {"first", "second"}) {
+    WriteFile(folder / "list", text);
+    EXPECT_EQ(ReadFile(SetAside(folder / "list").value()), text);
+  }
+  EXPECT_EQ(SetAside(folder / "list"), std::nullopt);
+  EXPECT_THAT(NamesIn(folder.Path()), SizeIs(2));
+}
+
+TEST(Files, NamesThatLeaveTheirFolderAreNotPlain) {
+  using namespace std::string_literals;
+  for (const std::string& name :
+       {""s, "."s, ".."s, "../a"s, "/etc"s, "a\\b"s, "a\0b"s, std::string(300, 'a')}) {
+    EXPECT_FALSE(IsPlainFileName(name)) << name;
+  }
+  EXPECT_TRUE(IsPlainFileName("그림..1.png"));
+}
+
+TEST(DataFolder, IsRefusedWhenTakenOrUnusable) {
+  const support::TempFolder folder;
+  const DataFolderLock first(folder / "data");
+  EXPECT_THAT([&] { DataFolderLock(folder / "data"); },
+              ThrowsMessage<StartupError>(HasSubstr("already running")));
+  WriteFile(folder / "file", "");
+  EXPECT_THAT([&] { DataFolderLock(folder / "file"); },
+              ThrowsMessage<StartupError>(HasSubstr((folder / "file").string())));
+}
+
+TEST(DataFolder, IsClearedOfWhatAnInterruptedWriteLeft) {
+  const support::TempFolder folder;
+  const auto works = folder / "data/works";
+  const auto atTheKill = folder / "copy";
+  WriteFile(works / "work", "old");
+  {
+    const WriteFault snapshot([&](const auto&) {
+      std::filesystem::copy(folder / "data", atTheKill, std::filesystem::copy_options::recursive);
+      return false;
+    });
+    WriteFile(works / "work", "new");
+  }
+  ASSERT_THAT(NamesIn(atTheKill / "works"), SizeIs(2));
+  const DataFolderLock lock(atTheKill);
+  EXPECT_THAT(NamesIn(atTheKill / "works"), ElementsAre("work"));
+  EXPECT_EQ(ReadFile(atTheKill / "works/work"), "old");
+}
+
+}  // namespace
+}  // namespace engine
