@@ -15,13 +15,36 @@ std::size_t PixelCount(IVec2 size) {
 
 IVec2 TilesOver(IVec2 size) { return (size + Texture::tileSize - 1) / Texture::tileSize; }
 
+std::vector<Rgba> Inflate(std::span<const std::uint8_t> packed, std::size_t count) {
+  std::vector<Rgba> pixels(count);
+  uLongf length = count * sizeof(Rgba);
+  if (uncompress(reinterpret_cast<Bytef*>(pixels.data()), &length, packed.data(), packed.size()) != Z_OK) {
+    throw std::runtime_error("A compressed texture could not be unpacked");
+  }
+  return pixels;
+}
+
 }  // namespace
 
 Texture::Texture(IVec2 size, Rgba fill) : Texture(size, std::vector<Rgba>(PixelCount(size), fill)) {}
 
-Texture::Texture(IVec2 size, std::vector<Rgba> pixels)
-    : size_(size), tiles_(TilesOver(size)), pixels_(std::move(pixels)), tileVersions_(PixelCount(tiles_), 1) {
+Texture::Texture(IVec2 size, std::vector<Rgba> pixels) : Texture(size, std::move(pixels), nullptr) {
   if (pixels_.size() != PixelCount(size)) throw std::invalid_argument("The pixels do not fill the texture");
+}
+
+Texture::Texture(IVec2 size, std::vector<Rgba> pixels, std::function<std::vector<Rgba>()> unpack)
+    : size_(size),
+      tiles_(TilesOver(size)),
+      pixels_(std::move(pixels)),
+      unpack_(std::move(unpack)),
+      tileVersions_(PixelCount(tiles_), 1) {}
+
+Texture Texture::Deferred(IVec2 size, std::function<std::vector<Rgba>()> makePixels) {
+  return {size, {}, std::move(makePixels)};
+}
+
+Texture Texture::Blank(IVec2 size, Rgba fill) {
+  return Deferred(size, [count = PixelCount(size), fill] { return std::vector(count, fill); });
 }
 
 std::span<const Rgba> Texture::Pixels() const {
@@ -63,17 +86,15 @@ void Texture::Compress() {
   std::vector<std::uint8_t> packed(length);
   const auto* source = reinterpret_cast<const Bytef*>(bytes.data());
   if (compress2(packed.data(), &length, source, bytes.size(), Z_BEST_SPEED) != Z_OK) return;
-  packed_.assign(packed.data(), packed.data() + length);
+  unpack_ = [kept = std::vector(packed.data(), packed.data() + length), count = pixels_.size()] {
+    return Inflate(kept, count);
+  };
   pixels_ = std::vector<Rgba>();
 }
 
 void Texture::Unpack() const {
-  pixels_.resize(PixelCount(size_));
-  uLongf length = pixels_.size() * sizeof(Rgba);
-  if (uncompress(reinterpret_cast<Bytef*>(pixels_.data()), &length, packed_.data(), packed_.size()) != Z_OK) {
-    throw std::runtime_error("A compressed texture could not be unpacked");
-  }
-  packed_ = std::vector<std::uint8_t>();
+  pixels_ = Texture(size_, unpack_()).pixels_;
+  unpack_ = nullptr;
 }
 
 }  // namespace engine

@@ -58,6 +58,13 @@ class Texture {
   explicit Texture(IVec2 size, Rgba fill = clearPixel);
   Texture(IVec2 size, std::vector<Rgba> pixels);
 
+  // Both start out compressed: they take neither time nor memory until their pixels are first needed.
+  [[nodiscard]] static Texture Deferred(IVec2 size, std::function<std::vector<Rgba>()> makePixels);
+  [[nodiscard]] static Texture Blank(IVec2 size, Rgba fill);
+
+  // The picture is a tile, to be laid side by side at its own size rather than stretched.
+  bool repeats = false;
+
   [[nodiscard]] IVec2 Size() const { return size_; }
   [[nodiscard]] int Width() const { return size_.x; }
   [[nodiscard]] int Height() const { return size_.y; }
@@ -81,15 +88,16 @@ class Texture {
   // Packs the pixels without loss, for a picture that is kept long and only ever drawn. Reading or editing
   // them unpacks the texture again, so a compressed one must not be shared between threads.
   void Compress();
-  [[nodiscard]] bool IsCompressed() const { return !packed_.empty(); }
+  [[nodiscard]] bool IsCompressed() const { return unpack_ != nullptr; }
 
  private:
+  Texture(IVec2 size, std::vector<Rgba> pixels, std::function<std::vector<Rgba>()> unpack);
   void Unpack() const;
 
   IVec2 size_;
   IVec2 tiles_;
   mutable std::vector<Rgba> pixels_;
-  mutable std::vector<std::uint8_t> packed_;
+  mutable std::function<std::vector<Rgba>()> unpack_;
   std::vector<std::uint64_t> tileVersions_;
   std::uint64_t version_ = 1;
 };
