@@ -14,6 +14,7 @@
 #include "engine/storage/resources.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/translations.h"
+#include "engine/web/web.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,7 @@ struct Engine::Services {
   Clock clock;
   ScreenState screen;
   WorkerPool workers;
+  WebClient web;
   Scheduler scheduler;
   SceneManager scenes;
 };
@@ -81,7 +83,10 @@ void Engine::Launch(std::string_view scene) {
 
 void Engine::Frame(float seconds) {
   Services& s = *services_;
-  if (s.simulated) s.workers.WaitUntilIdle();
+  if (s.simulated) {
+    s.workers.WaitUntilIdle();
+    s.web.WaitForTransfers(seconds);
+  }
   const int fixedSteps = s.clock.Advance(seconds);
   s.process.DeliverPosts();
   s.scheduler.RunStarts();
@@ -102,6 +107,7 @@ Process& Application() { return Running().process; }
 Clock& Time() { return Running().clock; }
 ScreenState& Screen() { return Running().screen; }
 WorkerPool& Workers() { return Running().workers; }
+WebClient& Web() { return Running().web; }
 Scheduler& Schedule() { return Running().scheduler; }
 SceneManager& Scenes() { return Running().scenes; }
 

@@ -34,6 +34,13 @@ class EngineTest : public testing::Test {
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition);
   // Runs the routine to its end; fails the test if that takes too long.
   void Complete(engine::Routine routine);
+  // The same for a task with a result.
+  template <class T>
+  T Await(engine::Task<T> task) {
+    const auto result = std::make_shared<std::optional<T>>();
+    Complete(Keep(std::move(task), result));
+    return std::move(*result).value();
+  }
 
   [[nodiscard]] std::string LogText() const;
 
@@ -41,6 +48,11 @@ class EngineTest : public testing::Test {
   engine::EngineConfig config;
 
  private:
+  template <class T>
+  static engine::Routine Keep(engine::Task<T> task, std::shared_ptr<std::optional<T>> result) {
+    result->emplace(co_await task);
+  }
+
   std::optional<engine::Engine> engine_;
 };
 

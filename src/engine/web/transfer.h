@@ -1,0 +1,45 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+
+#include "engine/core/c_handle.h"
+#include "engine/web/transfer_thread.h"
+
+namespace engine::detail {
+
+// One request in libcurl's hands, from joining the multi handle to leaving it.
+class Transfer {
+ public:
+  Transfer(CURLM* multi, TransferOrder order);
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer();
+
+  [[nodiscard]] const CURL* Handle() const { return easy_.get(); }
+  void Finish(CURLcode result);
+  // Fails the request if it was cancelled or nothing has moved for too long.
+  [[nodiscard]] bool GiveUpIfDue();
+
+ private:
+  using SteadyClock = std::chrono::steady_clock;
+
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    curl_easy_setopt(easy_.get(), option, value);
+  }
+  void SetUpload(const Request::Upload& upload);
+  static std::size_t OnBytes(char* bytes, std::size_t, std::size_t count, void* self);
+  static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent);
+
+  CURLM* multi_;
+  TransferOrder order_;
+  CHandle<curl_slist, curl_slist_free_all> headers_;
+  CHandle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+  std::string body_;
+  curl_off_t bytesMoved_ = 0;
+  SteadyClock::time_point lastMove_ = SteadyClock::now();
+};
+
+}  // namespace engine::detail

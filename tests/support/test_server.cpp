@@ -1,0 +1,154 @@
+#include "support/test_server.h"
+
+#include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/core/c_handle.h"
+#include "engine/storage/files.h"
+#include "support/temp_folder.h"
+
+namespace support {
+namespace {
+
+using engine::CHandle;
+
+constexpr const char* loopback = "127.0.0.1";
+
+CHandle<X509, X509_free> SelfSignedCertificate(EVP_PKEY* key) {
+  CHandle<X509, X509_free> owner(X509_new());
+  X509* certificate = owner.get();
+  X509_set_version(certificate, X509_VERSION_3);
+  X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600);
+  X509_set_pubkey(certificate, key);
+  X509_NAME* name = X509_get_subject_name(certificate);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(loopback), -1,
+                             -1, 0);
+  X509_set_issuer_name(certificate, name);
+  const CHandle<X509_EXTENSION, X509_EXTENSION_free> address(
+      X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"));
+  X509_add_ext(certificate, address.get(), -1);
+  X509_sign(certificate, key, EVP_sha256());
+  return owner;
+}
+
+struct Rule {
+  int status = 200;
+  std::string body;
+  std::string location;
+  bool stalls = false;
+};
+
+}  // namespace
+
+struct TestServer::State {
+  void Set(const std::string& path, Rule rule) {
+    const std::scoped_lock lock(mutex);
+    rules[path] = std::move(rule);
+    changed.notify_all();
+  }
+
+  Rule Receive(const httplib::Request& request) {
+    const std::scoped_lock lock(mutex);
+    requests.push_back(
+        {request.method, request.path, request.get_header_value("Content-Type"), request.body});
+    if (const auto rule = rules.find(request.path); rule != rules.end()) return rule->second;
+    const auto file = folder.empty() ? std::nullopt : engine::ReadFile(folder.string() + request.path);
+    return file ? Rule{.body = *file} : Rule{.status = 404};
+  }
+
+  void Respond(const httplib::Request& request, httplib::Response& response) {
+    const Rule rule = Receive(request);
+    response.status = rule.status;
+    if (!rule.location.empty()) response.set_header("Location", rule.location);
+    if (!rule.stalls) return response.set_content(rule.body, "application/octet-stream");
+    response.set_content_provider(2, "text/plain", [this, path = request.path](auto, auto, auto& sink) {
+      sink.write("{", 1);
+      std::unique_lock lock(mutex);
+      changed.wait(lock, [&] { return !rules.contains(path) || !rules[path].stalls; });
+      return false;
+    });
+  }
+
+  TempFolder certificateFolder;
+  CHandle<EVP_PKEY, EVP_PKEY_free> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")};
+  CHandle<X509, X509_free> certificate = SelfSignedCertificate(key.get());
+  httplib::SSLServer server{certificate.get(), key.get()};
+  int port = 0;
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::filesystem::path folder;
+  std::map<std::string, Rule> rules;
+  std::vector<ReceivedRequest> requests;
+  std::jthread listener;
+};
+
+TestServer::TestServer() : state_(std::make_unique<State>()) {
+  const CHandle<BIO, BIO_free> file(BIO_new_file(CertificateFile().c_str(), "w"));
+  PEM_write_bio_X509(file.get(), state_->certificate.get());
+
+  auto& server = state_->server;
+  const auto respond = [this](const auto& request, auto& response) { state_->Respond(request, response); };
+  server.Get(".*", respond).Post(".*", respond);
+  // A connection that is kept alive would hold one of the server's threads, and hold up its end.
+  server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
+  state_->port = server.bind_to_any_port(loopback);
+  if (state_->port < 0) throw std::runtime_error("The test server found no port");
+  state_->listener = std::jthread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+}
+
+TestServer::~TestServer() {
+  state_->server.stop();
+  {
+    const std::scoped_lock lock(state_->mutex);
+    state_->rules.clear();
+    state_->changed.notify_all();
+  }
+  state_->listener.join();
+}
+
+std::string TestServer::Host() const { return fmt::format("{}:{}", loopback, state_->port); }
+
+std::string TestServer::CertificateFile() const { return state_->certificateFolder / "server.pem"; }
+
+void TestServer::ServeFolder(const std::filesystem::path& folder) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->folder = folder;
+}
+
+void TestServer::Answer(const std::string& path, std::string body, int status) {
+  state_->Set(path, {.status = status, .body = std::move(body)});
+}
+
+void TestServer::Redirect(const std::string& path, std::string target) {
+  state_->Set(path, {.status = 302, .location = std::move(target)});
+}
+
+void TestServer::Stall(const std::string& path) { state_->Set(path, {.stalls = true}); }
+
+void TestServer::ForgetRule(const std::string& path) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->rules.erase(path);
+  state_->changed.notify_all();
+}
+
+std::vector<ReceivedRequest> TestServer::TakeRequests() {
+  const std::scoped_lock lock(state_->mutex);
+  return std::exchange(state_->requests, {});
+}
+
+std::vector<std::string> TestServer::TakePaths() {
+  std::vector<std::string> paths;
+  for (const auto& request : TakeRequests()) paths.push_back(request.path);
+  return paths;
+}
+
+}  // namespace support

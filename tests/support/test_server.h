@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace support {
+
+struct ReceivedRequest {
+  std::string method;
+  std::string path;
+  std::string contentType;
+  std::string body;
+};
+
+// A real HTTPS server on loopback, with a certificate made for the occasion. A path that has no rule is
+// looked for in the served folder, and is otherwise answered with 404. A later rule replaces an earlier one.
+class TestServer {
+ public:
+  TestServer();
+  ~TestServer();
+
+  // "127.0.0.1:port", and the address of a path that begins with "/".
+  [[nodiscard]] std::string Host() const;
+  [[nodiscard]] std::string Url(const std::string& path = "") const { return "https://" + Host() + path; }
+  // For the setting "caFile".
+  [[nodiscard]] std::string CertificateFile() const;
+
+  void ServeFolder(const std::filesystem::path& folder);
+  void Answer(const std::string& path, std::string body, int status = 200);
+  void Fail(const std::string& path) { Answer(path, "", 500); }
+  void Redirect(const std::string& path, std::string target);
+  // Sends the first half of a promised answer and then nothing, until the path gets another rule.
+  void Stall(const std::string& path);
+  void ForgetRule(const std::string& path);
+
+  // What has come in since the last call of either, in order.
+  std::vector<ReceivedRequest> TakeRequests();
+  std::vector<std::string> TakePaths();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace support
