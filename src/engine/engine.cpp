@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/core/workers.h"
+#include "engine/media/audio_output.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scheduler.h"
 #include "engine/screen.h"
@@ -39,6 +40,7 @@ struct Engine::Services {
         translations(config.assetFolder / "translations", locale.languageCode),
         preferences(config.dataFolder),
         resources(config.assetFolder / "resources"),
+        audio(!config.simulated),
         process(config.dataFolder, config.assetFolder),
         clock(config.calendar),
         screen(config.screenSize),
@@ -52,6 +54,7 @@ struct Engine::Services {
   TranslationTable translations;
   PreferenceStore preferences;
   ResourceBundle resources;
+  AudioOutput audio;
   Process process;
   Clock clock;
   ScreenState screen;
@@ -103,6 +106,7 @@ const LocaleFacts& Locale() { return Running().locale; }
 const TranslationTable& Translations() { return Running().translations; }
 PreferenceStore& Preferences() { return Running().preferences; }
 ResourceBundle& Resources() { return Running().resources; }
+AudioOutput& Audio() { return Running().audio; }
 Process& Application() { return Running().process; }
 Clock& Time() { return Running().clock; }
 ScreenState& Screen() { return Running().screen; }

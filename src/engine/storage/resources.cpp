@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/codecs.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/video_clip.h"
 #include "engine/storage/files.h"
 
 namespace engine {
@@ -33,6 +35,10 @@ std::shared_ptr<void> ReadSprite(const fs::path& file) {
   return sprite;
 }
 
+std::shared_ptr<void> ReadAudio(const fs::path& file) { return std::make_shared<AudioClip>(file); }
+
+std::shared_ptr<void> ReadVideo(const fs::path& file) { return std::make_shared<VideoClip>(VideoClip{file}); }
+
 struct FileKind {
   // The file below the folder that holds a resource of this kind. A path cannot lead out of the folder.
   [[nodiscard]] std::optional<fs::path> Locate(const fs::path& folder, const std::string& path) const {
@@ -53,6 +59,8 @@ const std::vector<FileKind> fileKinds{
     {typeid(Sprite), {".svg", ".png", ".jpg"}, ReadSprite},
     {typeid(Texture), {".png", ".jpg", ".svg"}, ReadTexture},
     {typeid(std::string), {".txt", ".json"}, ReadText},
+    {typeid(AudioClip), {".ogg"}, ReadAudio},
+    {typeid(VideoClip), {".mp4"}, ReadVideo},
 };
 
 std::string WithSlashes(std::string_view path) {

@@ -25,7 +25,7 @@ struct Template {
 // code provides. Backslashes count as slashes. Main thread only.
 //
 // Files are read as Sprite (.svg, .png, .jpg), Texture (the same), std::string (.txt, .json), AudioClip
-// (.ogg, .wav) or VideoClip (.mp4).
+// (.ogg) or VideoClip (.mp4).
 class ResourceBundle {
  public:
   explicit ResourceBundle(std::filesystem::path folder) : folder_(std::move(folder)) {}
