@@ -1,10 +1,13 @@
 #include "engine/engine.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/core/workers.h"
+#include "engine/input/input.h"
 #include "engine/media/audio_output.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/scheduler.h"
@@ -15,10 +18,17 @@
 #include "engine/storage/resources.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/translations.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointers.h"
 #include "engine/web/web.h"
+#include "engine/window/window.h"
 
 namespace engine {
 namespace {
+
+// Enough for a small child's tap to stay a tap.
+constexpr float dragThresholdInches = 0.07f;
 
 Engine::Services* running = nullptr;
 
@@ -44,7 +54,15 @@ struct Engine::Services {
         process(config.dataFolder, config.assetFolder),
         clock(config.calendar),
         screen(config.screenSize),
-        scenes(config.screenSize) {}
+        pointers(screen.Dpi() * dragThresholdInches),
+        scenes(config.screenSize),
+        cameraReset(scenes.unloaded.Subscribe([this] { camera = {}; })) {}
+
+  // A simulated run gets its window only when somebody wants a picture.
+  Window& OpenWindow() {
+    if (!window) window.emplace(simulated ? Window::Kind::Offscreen : Window::Kind::OnDesktop, screen.Size());
+    return *window;
+  }
 
   bool simulated;
   SettingTable settings;
@@ -60,8 +78,13 @@ struct Engine::Services {
   ScreenState screen;
   WorkerPool workers;
   WebClient web;
+  InputState input;
+  PointerDispatcher pointers;
+  Camera camera;
   Scheduler scheduler;
   SceneManager scenes;
+  Subscription cameraReset;
+  std::optional<Window> window;
 };
 
 Engine::Engine(const EngineConfig& config) {
@@ -91,16 +114,51 @@ void Engine::Frame(float seconds) {
     s.web.WaitForTransfers(seconds);
   }
   const int fixedSteps = s.clock.Advance(seconds);
+  if (!s.simulated) s.OpenWindow().ReadDevices();
+  s.input.BeginFrame();
   s.process.DeliverPosts();
   s.scheduler.RunStarts();
   for (int step = 0; step < fixedSteps; ++step) s.scheduler.RunFixedUpdates();
+  s.pointers.Dispatch();
   s.scheduler.RunUpdates();
   s.scheduler.RunRoutines();
+  Layout::ArrangeAll();
+  if (!s.simulated) s.OpenWindow().Draw();
   s.scheduler.RunEndOfFrameRoutines();
   s.scenes.EndFrame();
   s.preferences.EndFrame();
 }
 
+void Engine::Run(const std::string& title, const SpritePtr& icon) {
+  constexpr IVec2 iconSize{128, 128};
+  services_->OpenWindow().Decorate(title, icon ? icon->TextureFor(iconSize) : nullptr);
+
+  using Steady = std::chrono::steady_clock;
+  Steady::time_point began = Steady::now();
+  Steady::time_point due = began;
+  while (!Application().IsQuitting()) {
+    const Steady::time_point previous = std::exchange(began, Steady::now());
+    Frame(std::chrono::duration<float>(began - previous).count());
+    // A late frame is not made up for by hurrying the next ones.
+    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / Screen().targetFrameRate;
+    due = std::max(due + period, Steady::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Engine::Draw() {
+  services_->OpenWindow().Draw();
+  services_->OpenWindow().Finish();
+}
+
+Texture CaptureScreen() {
+  Layout::ArrangeAll();
+  return Running().OpenWindow().Capture();
+}
+
+InputState& Input() { return Running().input; }
+PointerDispatcher& Pointers() { return Running().pointers; }
+Camera& MainCamera() { return Running().camera; }
 const SettingTable& Settings() { return Running().settings; }
 const LocaleFacts& Locale() { return Running().locale; }
 const TranslationTable& Translations() { return Running().translations; }

@@ -7,6 +7,7 @@
 
 #include "engine/application.h"
 #include "engine/core/geometry.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/clock.h"
 
 namespace engine {
@@ -42,6 +43,10 @@ class Engine {
 
   // Runs one frame that began this long after the one before.
   void Frame(float seconds = frameTime);
+  // Opens the window and runs frames in real time until the app quits.
+  void Run(const std::string& title, const SpritePtr& icon);
+  // Simulated frames draw nothing by themselves. This draws the last one, and returns when it is drawn.
+  void Draw();
 
   struct Services;
 

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
+#include "app/app.h"
+#include "driver/driver.h"
+#include "driver/sight.h"
 #include "engine/core/log.h"
 
 namespace support {
@@ -20,8 +24,32 @@ void EngineTest::TearDown() {
 
 void EngineTest::Relaunch() {
   Quit();
-  engine_.emplace(config);
+  engine_ = Start();
 }
+
+std::shared_ptr<Engine> EngineTest::Start() { return std::make_shared<Engine>(config); }
+
+std::shared_ptr<Engine> Journey::Start() {
+  options.engine = config;
+  const auto whole = std::make_shared<app::App>(options);
+  return {whole, &whole->Engine()};
+}
+
+std::string EngineTest::Do(std::string_view commands) {
+  std::istringstream script{std::string(commands)};
+  std::ostringstream printed;
+  driver::Driver driver(*engine_, printed);
+  driver.Play(script);
+  return printed.str();
+}
+
+Object& EngineTest::Visible(std::string_view pathEnd) {
+  const auto found = driver::FindVisible(pathEnd);
+  if (found.empty()) throw std::runtime_error(std::string(pathEnd) + " is not visible");
+  return *found.front();
+}
+
+bool EngineTest::IsVisible(std::string_view pathEnd) { return !driver::FindVisible(pathEnd).empty(); }
 
 Object& EngineTest::Spawn(const Builder& build, std::string name) {
   return Scenes().Current().Instantiate(std::move(name), build);

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 
+#include "app/options.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_manager.h"
 #include "support/temp_folder.h"
@@ -24,6 +25,12 @@ class EngineTest : public testing::Test {
   // Quits and starts again on the same data folder, with `config` as it is now.
   void Relaunch();
   void Quit() { engine_.reset(); }
+
+  // Runs driver commands, one to a line, and returns what they print. A failing one throws.
+  std::string Do(std::string_view commands);
+  // The visible object whose path ends so, as the driver finds it. Throws if there is none.
+  static engine::Object& Visible(std::string_view pathEnd);
+  static bool IsVisible(std::string_view pathEnd);
 
   // Builds a top-level object in the current scene and wakes it.
   static engine::Object& Spawn(const engine::Builder& build, std::string name = "object");
@@ -53,7 +60,21 @@ class EngineTest : public testing::Test {
     result->emplace(co_await task);
   }
 
-  std::optional<engine::Engine> engine_;
+  virtual std::shared_ptr<engine::Engine> Start();
+
+  std::shared_ptr<engine::Engine> engine_;
+};
+
+// The whole app in place of the bare engine. It starts when the test calls Relaunch().
+class Journey : public EngineTest {
+ protected:
+  void SetUp() override {}
+
+  // All but its engine part, which is `config`.
+  app::Options options;
+
+ private:
+  std::shared_ptr<engine::Engine> Start() override;
 };
 
 }  // namespace support

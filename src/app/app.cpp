@@ -1,0 +1,33 @@
+#include "app/app.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/startup_error.h"
+#include "engine/scene/scene_manager.h"
+#include "scenes/registry.h"
+
+namespace app {
+
+using namespace engine;
+
+App::App(const Options& options) : engine_(options.engine) {
+  scenes::RegisterAll();
+  if (!Scenes().Has(options.firstScene)) {
+    throw StartupError(fmt::format("--scene: there is no scene \"{}\"", options.firstScene));
+  }
+  engine_.Launch(options.firstScene);
+}
+
+int Main(int argc, const char* const* argv, const std::function<int(Options)>& run) {
+  constexpr int failed = 1;
+  constexpr int couldNotStart = 2;
+  try {
+    auto options = ParseOptions(argc, argv);
+    return options ? run(std::move(*options)) : 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return dynamic_cast<const StartupError*>(&error) ? couldNotStart : failed;
+  }
+}
+
+}  // namespace app

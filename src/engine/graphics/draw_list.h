@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/texture.h"
+
+namespace engine {
+
+// The one thing the window can draw: a rectangle, plain or textured, with round corners if need be.
+struct Patch {
+  Affine toOutput;
+  Rect rect;
+  // In output pixels.
+  Rect clip;
+  // Multiplies the texture.
+  Color color = colors::white;
+  TexturePtr texture;
+  std::uint64_t textureVersion = 0;
+  Rect uv{{0, 0}, {1, 1}};
+  float cornerRadius = 0;
+  // The width over which the edge fades, as for a shadow.
+  float softness = 0;
+  // Unless 0, only a rim of this width is drawn.
+  float rim = 0;
+
+  bool operator==(const Patch&) const = default;
+};
+
+// A whole frame, back to front. Two equal lists look the same.
+struct DrawList {
+  IVec2 size{};
+  Color background;
+  std::vector<Patch> patches;
+
+  bool operator==(const DrawList&) const = default;
+};
+
+}  // namespace engine

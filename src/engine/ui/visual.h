@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+// Where and how an object appears, given everything above it in the tree.
+struct Placement {
+  Affine toOutput;
+  Rect rect;
+  // In output pixels.
+  Rect clip;
+  float alpha = 1;
+  // Output pixels per unit of the canvas.
+  float canvasDensity = 1;
+  bool takesPointer = true;
+
+  [[nodiscard]] bool Covers(Vec2 point) const {
+    return clip.Contains(point) && rect.Contains(toOutput.Inverse()(point));
+  }
+  // How finely to render a drawing or text here. It moves in steps, so that animations render only once.
+  [[nodiscard]] float Density() const;
+  // A patch over the whole rectangle.
+  [[nodiscard]] Patch Fill(Color color, TexturePtr texture = nullptr) const;
+  void ScaleAboutCentre(float factor);
+};
+
+// A component that has a say in what a canvas shows and where it can be touched.
+class Visual : public Component {
+ public:
+  // Touches on the object's rectangle stop here.
+  bool raycastTarget = false;
+
+  // Both change the placement of the object and all below it; the second only for the eye, not for touches.
+  virtual void Adjust(Placement& /*placement*/) const {}
+  virtual void Animate(Placement& /*placement*/) const {}
+
+  virtual void Draw(const Placement& /*placement*/, DrawList& /*list*/) const {}
+};
+
+// Keeps what is below it inside its rectangle.
+class Clip : public Visual {
+ public:
+  void Adjust(Placement& placement) const override;
+};
+
+// Fades a subtree or takes it out of play.
+class CanvasGroup : public Visual {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+
+  void Adjust(Placement& placement) const override;
+};
+
+// The ground of a dialog. It stops touches, and while it is the topmost one it alone hears the back key.
+class Modal : public Visual {
+ public:
+  Modal() { raycastTarget = true; }
+
+  Event<> backPressed;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/window/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr Rgba surround{0x3B, 0x2A, 0x4A, 255};
+
+bool IsUpright(const Affine& transform) { return transform.linear[0].y == 0 && transform.linear[1].x == 0; }
+
+// Moves an upright patch onto whole pixels. A picture within a pixel of its own size gets exactly that size,
+// which keeps text and icons crisp.
+void SnapToPixels(Patch& patch) {
+  const Rect drawn = patch.toOutput.Bounds(patch.rect);
+  Rect snapped{glm::round(drawn.min), glm::round(drawn.max)};
+  if (patch.texture) {
+    const Vec2 texels = glm::round(Vec2(patch.texture->Size()) * patch.uv.Size());
+    if (glm::all(glm::lessThanEqual(glm::abs(texels - drawn.Size()), Vec2(1))))
+      snapped.max = snapped.min + texels;
+  }
+  const float scale = patch.toOutput.Scale().x;
+  patch.cornerRadius *= scale;
+  patch.softness *= scale;
+  patch.rim *= scale;
+  patch.rect = snapped;
+  patch.toOutput = {};
+}
+
+void Fill(SDL_Renderer* renderer, Rgba color, const SDL_Rect* area) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+  area ? SDL_RenderFillRect(renderer, area) : SDL_RenderClear(renderer);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window)
+    : renderer_(
+          Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))),
+      textures_(renderer_.get()) {}
+
+IVec2 Renderer::OutputSize() const {
+  IVec2 size{};
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+void Renderer::Present(const DrawList& list, bool verticalSync) {
+  if (std::exchange(verticalSync_, verticalSync) != verticalSync)
+    SDL_RenderSetVSync(renderer_.get(), verticalSync);
+  const IVec2 corner = (OutputSize() - list.size) / 2;
+  const SDL_Rect viewport{corner.x, corner.y, list.size.x, list.size.y};
+  SDL_RenderSetViewport(renderer_.get(), nullptr);
+  if (list.size == OutputSize()) {
+    Fill(renderer_.get(), list.background.ToPixel(), nullptr);
+  } else {
+    Fill(renderer_.get(), surround, nullptr);
+    Fill(renderer_.get(), list.background.ToPixel(), &viewport);
+  }
+  SDL_RenderSetViewport(renderer_.get(), &viewport);
+  Draw(list);
+  SDL_RenderPresent(renderer_.get());
+}
+
+void Renderer::Finish() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Rgba pixel;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+Texture Renderer::Capture(const DrawList& list) {
+  const auto [width, height] = std::pair(list.size.x, list.size.y);
+  const SdlTexture target(Checked(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)));
+  SDL_SetRenderTarget(renderer_.get(), target.get());
+  Fill(renderer_.get(), list.background.ToPixel(), nullptr);
+  Draw(list);
+
+  Texture picture(list.size);
+  const auto pixels = picture.EditAll();
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                       width * int{sizeof(Rgba)});
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  const PixelRows rows = picture.Edit(picture.Bounds());
+  for (int y = 0; y < height / 2; ++y) std::ranges::swap_ranges(rows.Row(y), rows.Row(height - 1 - y));
+  return picture;
+}
+
+void Renderer::Draw(const DrawList& list) {
+  height_ = static_cast<float>(list.size.y);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend());
+  for (const Patch& patch : list.patches) Draw(patch);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  textures_.EndFrame();
+}
+
+void Renderer::Draw(Patch patch) {
+  const Rect clip{glm::round(patch.clip.min), glm::round(patch.clip.max)};
+  if (IsUpright(patch.toOutput)) SnapToPixels(patch);
+  if (patch.rect.IsEmpty() ||
+      patch.toOutput.Bounds(patch.rect.Grown(patch.softness)).Intersection(clip).IsEmpty()) {
+    return;
+  }
+
+  SDL_Texture* texture = nullptr;
+  if (patch.texture) {
+    const Vec2 texelsPerPixel =
+        Vec2(patch.texture->Size()) * patch.uv.Size() / (patch.rect.Size() * patch.toOutput.Scale());
+    const auto copy = textures_.Get(patch.texture, std::min(texelsPerPixel.x, texelsPerPixel.y));
+    texture = copy.texture;
+    patch.uv = {patch.uv.min * copy.extent, patch.uv.max * copy.extent};
+  }
+
+  vertices_.clear();
+  indices_.clear();
+  const bool isPlain = patch.cornerRadius == 0 && patch.softness == 0 && patch.rim == 0;
+  isPlain && (texture || IsUpright(patch.toOutput)) ? AddRectangle(patch) : AddRounded(patch);
+
+  const IVec2 topLeft(clip.min.x, height_ - clip.max.y);
+  const IVec2 size = clip.Size();
+  const SDL_Rect scissor{topLeft.x, topLeft.y, size.x, size.y};
+  SDL_RenderSetClipRect(renderer_.get(), &scissor);
+  SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void Renderer::AddRectangle(const Patch& patch) {
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    AddVertex(patch, patch.rect.At(corner), 1);
+  }
+  indices_ = {0, 1, 2, 0, 2, 3};
+}
+
+// Bands between contours fade the edges, which smooths them at any size without a texture.
+void Renderer::AddRounded(const Patch& patch) {
+  const float scale = patch.toOutput.Scale().x;
+  const float deepest = std::min(patch.rect.Width(), patch.rect.Height()) / 2;
+  const float pixel = 1 / scale;
+  const float fade = std::min(std::max(patch.softness, pixel) / 2, deepest);
+  const bool isHollow = patch.rim > 0 && patch.rim + pixel < deepest;
+  const int steps =
+      std::clamp(static_cast<int>(std::sqrt(std::min(patch.cornerRadius, deepest) * scale) * 1.3f), 1, 32);
+
+  AddContour(patch, {-fade, 0}, steps);
+  const int perContour = static_cast<int>(vertices_.size());
+  AddContour(patch, {fade, 1}, steps);
+  if (isHollow) {
+    AddContour(patch, {std::max(fade, patch.rim - pixel / 2), 1}, steps);
+    AddContour(patch, {std::max(fade, patch.rim + pixel / 2), 0}, steps);
+  }
+
+  const int innermost = static_cast<int>(vertices_.size()) - perContour;
+  for (int i = 0; i < innermost; ++i) {
+    const int next = (i + 1) % perContour == 0 ? i + 1 - perContour : i + 1;
+    indices_.insert(indices_.end(), {i, next, i + perContour, next, next + perContour, i + perContour});
+  }
+  if (isHollow) return;
+  // Cutting off every second vertex, round after round, leaves a few large triangles instead of long slivers.
+  for (int stride = 1; stride * 2 < perContour + 1; stride *= 2) {
+    for (int i = 0; i + stride < perContour; i += 2 * stride) {
+      const int last = i + 2 * stride < perContour ? i + 2 * stride : 0;
+      indices_.insert(indices_.end(), {innermost + i, innermost + i + stride, innermost + last});
+    }
+  }
+}
+
+void Renderer::AddContour(const Patch& patch, Contour contour, int stepsPerCorner) {
+  const float deepest = std::min(patch.rect.Width(), patch.rect.Height()) / 2;
+  const float radius = std::max(0.0f, std::min(patch.cornerRadius, deepest) - contour.inset);
+  const Rect centres = patch.rect.Grown(-contour.inset - radius);
+  float quarter = 0;
+  for (const Vec2 corner : {Vec2(1, 1), Vec2(0, 1), Vec2(0, 0), Vec2(1, 0)}) {
+    for (int step = 0; step <= stepsPerCorner; ++step) {
+      const float turn = quarter + static_cast<float>(step) / static_cast<float>(stepsPerCorner);
+      const float angle = turn * std::numbers::pi_v<float> / 2;
+      AddVertex(patch, centres.At(corner) + radius * Vec2(std::cos(angle), std::sin(angle)), contour.opacity);
+    }
+    ++quarter;
+  }
+}
+
+void Renderer::AddVertex(const Patch& patch, Vec2 point, float opacity) {
+  const Vec2 position = patch.toOutput(point);
+  const Vec2 uv = glm::clamp(patch.uv.At(patch.rect.FractionOf(point)), 0.0f, 1.0f);
+  const Rgba color = Lerp(colors::clear, patch.color.WithAlpha(1), patch.color.a * opacity).ToPixel();
+  vertices_.push_back(
+      {{position.x, height_ - position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
+}
+
+}  // namespace engine

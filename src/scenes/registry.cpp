@@ -1,0 +1,7 @@
+#include "scenes/registry.h"
+
+namespace scenes {
+
+void RegisterAll() {}
+
+}  // namespace scenes

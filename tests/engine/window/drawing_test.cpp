@@ -1,0 +1,87 @@
+#include "engine/screen.h"
+#include "scenes/pieces/controls.h"
+#include "support/engine_fixture.h"
+
+namespace engine {
+namespace {
+
+using namespace scenes;
+
+constexpr Rgba red{255, 0, 0, 255};
+constexpr Rgba blue{0, 0, 255, 255};
+
+class Drawing : public support::EngineTest {
+ protected:
+  Drawing() { config.screenSize = {720, 1280}; }
+  static Object& NewPage() { return Page(Scenes().Current(), theme::white); }
+};
+
+TEST_F(Drawing, TextureShowsRightWayUpAndFollowsItsEdits) {
+  auto& image = NewPage().AddChild("image", BottomLeft(0, 0, {200, 200})).Add<RawImage>();
+  image.texture = std::make_shared<Texture>(IVec2(801, 801), red);
+  EXPECT_EQ(CaptureScreen().At(20, 20), red);
+
+  const PixelRows corner = image.texture->Edit({{0, 0}, {160, 160}});
+  for (int y = 0; y < 160; ++y) std::ranges::fill(corner.Row(y), blue);
+  const Texture screen = CaptureScreen();
+  EXPECT_EQ(screen.At(20, 20), blue);
+  EXPECT_EQ(screen.At(20, 180), red);
+  EXPECT_EQ(screen.At(199, 199), red);
+  EXPECT_EQ(screen.At(201, 201), whitePixel);
+}
+
+TEST_F(Drawing, FineLinesAreFilteredDownAndACompressedTextureStaysCompressed) {
+  auto& image = NewPage().AddChild("image", BottomLeft(0, 0, {128, 128})).Add<RawImage>();
+  image.texture = std::make_shared<Texture>(IVec2(1024, 1024));
+  const auto pixels = image.texture->EditAll();
+  for (std::size_t i = 0; i < pixels.size(); i += 8) pixels[i] = {0, 0, 0, 255};
+  image.texture->Compress();
+
+  const Texture screen = CaptureScreen();
+  for (int x = 0; x < 128; ++x) ASSERT_NEAR(screen.At(x, 64).g, 255 * 7 / 8, 2) << x;
+  EXPECT_TRUE(image.texture->IsCompressed());
+}
+
+TEST_F(Drawing, ShapesAreRoundedAndClipped) {
+  Object& window = NewPage().AddChild("window", BottomLeft(0, 0, {200, 100}));
+  window.Add<Clip>();
+  Box(window, "disc", BottomLeft(0, 0, {200, 200}), Color::Of(blue), theme::round);
+  const Texture screen = CaptureScreen();
+  for (int x = 3; x < 197; ++x) ASSERT_EQ(screen.At(x, 98), blue) << x;
+  EXPECT_EQ(screen.At(10, 10), whitePixel);
+  EXPECT_EQ(screen.At(100, 110), whitePixel);
+}
+
+TEST_F(Drawing, LongTextWrapsAndShrinksToStayInItsBox) {
+  Object& page = NewPage();
+  Label(page, "en", BottomLeft(100, 100, {200, 80}), "Let's color every one of these pages together", {40});
+  Label(page, "ko", BottomLeft(100, 300, {200, 80}), "우리 함께 폼베리와 모든 그림을 색칠해요", {40});
+  const Texture screen = CaptureScreen();
+  int inked = 0;
+  for (int y = 0; y < 500; ++y) {
+    for (int x = 0; x < 720; ++x) {
+      if (screen.At(x, y) == whitePixel) continue;
+      ++inked;
+      ASSERT_TRUE(x >= 98 && x < 302 && y % 200 >= 98 && y % 200 < 182) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(inked, 4000);
+}
+
+TEST_F(Drawing, ScreenAtRestGivesEqualListsAndAnEditDoesNot) {
+  Object& page = NewPage();
+  PillButton(page, "button", Centred(300, 88), "Go", theme::deepBerry, "star");
+  const auto texture = PictureCard(page, "picture", Top(0)).texture = std::make_shared<Texture>(IVec2(8, 8));
+  DrawList before, after;
+  DrawCanvases(1, before);
+  Frames(3);
+  DrawCanvases(1, after);
+  EXPECT_TRUE(before == after);
+
+  texture->EditAll()[0] = red;
+  DrawCanvases(1, after);
+  EXPECT_FALSE(before == after);
+}
+
+}  // namespace
+}  // namespace engine
