@@ -4,6 +4,7 @@
 
 #include "engine/core/startup_error.h"
 #include "engine/scene/scene_manager.h"
+#include "scenes/pieces/sounds.h"
 #include "scenes/registry.h"
 
 namespace app {
@@ -15,6 +16,7 @@ App::App(const Options& options) : engine_(options.engine) {
   if (!Scenes().Has(options.firstScene)) {
     throw StartupError(fmt::format("--scene: there is no scene \"{}\"", options.firstScene));
   }
+  Scenes().Persistent().Instantiate("ColoringSoundManager", scenes::BuildSoundFacade);
   engine_.Launch(options.firstScene);
 }
 

@@ -1,9 +1,9 @@
 #include "scenes/pieces/surfaces.h"
 
-#include "engine/screen.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/motion.h"
+#include "framework/app/fixed_constant_data.h"
 
 namespace scenes {
 
@@ -12,7 +12,7 @@ using namespace engine;
 Canvas& MakeCanvas(Object& object, int sortOrder) {
   auto& canvas = object.Add<Canvas>();
   canvas.sortOrder = sortOrder;
-  canvas.SetReferenceResolution({Screen().Width() > 1480 ? 960 : 720, 1280});
+  canvas.SetReferenceResolution(framework::ReferenceSize());
   return canvas;
 }
 
