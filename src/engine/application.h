@@ -11,14 +11,17 @@ namespace engine {
 // What the running app knows about itself and can ask of its process.
 class Process {
  public:
-  Process(std::filesystem::path dataFolder, std::filesystem::path assetFolder)
-      : dataFolder_(std::move(dataFolder)), assetFolder_(std::move(assetFolder)) {}
+  Process(std::filesystem::path dataFolder, std::filesystem::path assetFolder, bool simulated)
+      : dataFolder_(std::move(dataFolder)), assetFolder_(std::move(assetFolder)), simulated_(simulated) {}
 
   // Where the app keeps what must last from one launch to the next.
   [[nodiscard]] const std::filesystem::path& DataFolder() const { return dataFolder_; }
   // For files that are only handed on and may vanish.
   [[nodiscard]] std::filesystem::path CacheFolder() const { return dataFolder_ / "cache"; }
   [[nodiscard]] const std::filesystem::path& AssetFolder() const { return assetFolder_; }
+
+  // Stepped by a test or the driver, with nobody watching.
+  [[nodiscard]] bool IsSimulated() const { return simulated_; }
 
   // The app ends after this frame.
   void Quit() { quitting_ = true; }
@@ -41,6 +44,7 @@ class Process {
 
   std::filesystem::path dataFolder_;
   std::filesystem::path assetFolder_;
+  bool simulated_;
   bool quitting_ = false;
   bool focused_ = true;
   bool paused_ = false;

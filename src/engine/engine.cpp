@@ -51,7 +51,7 @@ struct Engine::Services {
         preferences(config.dataFolder),
         resources(config.assetFolder / "resources"),
         audio(!config.simulated),
-        process(config.dataFolder, config.assetFolder),
+        process(config.dataFolder, config.assetFolder, config.simulated),
         clock(config.calendar),
         screen(config.screenSize),
         pointers(screen.Dpi() * dragThresholdInches),

@@ -9,9 +9,12 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<VideoReel> OpenReel(const VideoClip& clip) {
+// The first picture takes several frames' time, so it is made here if anyone is going to see it.
+std::shared_ptr<VideoReel> OpenReel(const VideoClip& clip, bool isWatched) {
   try {
-    return std::make_shared<VideoReel>(clip.file);
+    auto reel = std::make_shared<VideoReel>(clip.file);
+    if (isWatched) reel->WindTo(0);
+    return reel;
   } catch (const std::runtime_error& error) {
     LogError("Cannot open {}: {}", clip.file.string(), error.what());
     return nullptr;
@@ -39,16 +42,17 @@ void VideoPlayer::Stop() {
 
 TexturePtr VideoPlayer::Frame() {
   try {
-    return reel_ ? reel_->PictureAt(position_) : nullptr;
+    if (reel_) reel_->WindTo(position_);
   } catch (const std::runtime_error& error) {
     LogError("Cannot decode a video: {}", error.what());
     reel_.reset();
-    return nullptr;
   }
+  return reel_ ? reel_->Picture() : nullptr;
 }
 
 Routine VideoPlayer::Playback(VideoClipPtr video) {
-  auto opening = Workers().Run([video] { return video ? OpenReel(*video) : nullptr; });
+  const bool isWatched = !Application().IsSimulated();
+  auto opening = Workers().Run([video, isWatched] { return video ? OpenReel(*video, isWatched) : nullptr; });
   co_await NextFrame();
   co_await Ready(opening);
   reel_ = opening.get();

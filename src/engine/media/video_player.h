@@ -30,7 +30,7 @@ class VideoPlayer : public Component {
   [[nodiscard]] bool IsPrepared() const { return isPrepared_; }
   [[nodiscard]] bool IsPlaying() const { return isPlaying_; }
 
-  // The picture for the current time; none until prepared. Only this decodes, so a clip unseen costs nothing.
+  // The picture for the current time; none until prepared. Pictures are decoded only when asked for.
   [[nodiscard]] TexturePtr Frame();
 
   void OnDisable() override { Stop(); }

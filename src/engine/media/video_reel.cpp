@@ -7,7 +7,7 @@
 
 namespace engine {
 
-TexturePtr VideoReel::PictureAt(double seconds) {
+void VideoReel::WindTo(double seconds) {
   MediaFrame due;
   while (shownUntil_ <= seconds) {
     MediaFrame next = decoder_.Next();
@@ -16,7 +16,6 @@ TexturePtr VideoReel::PictureAt(double seconds) {
   }
   if (due) Show(*due);
   if (!texture_) throw std::runtime_error("it has no pictures");
-  return texture_;
 }
 
 void VideoReel::SetUpFor(const AVFrame& picture) {

@@ -16,8 +16,9 @@ class VideoReel {
   explicit VideoReel(const std::filesystem::path& file) : decoder_(file, AVMEDIA_TYPE_VIDEO) {}
 
   [[nodiscard]] double Duration() const { return decoder_.Duration(); }
+  void WindTo(double seconds);
   // Always the same texture, which is edited only when another picture is due.
-  [[nodiscard]] TexturePtr PictureAt(double seconds);
+  [[nodiscard]] TexturePtr Picture() const { return texture_; }
 
  private:
   void SetUpFor(const AVFrame& picture);
