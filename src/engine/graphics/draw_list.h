@@ -26,13 +26,14 @@ struct Patch {
   bool operator==(const Patch&) const = default;
 };
 
-// A whole frame, back to front. Two equal lists look the same.
+// A whole frame, back to front.
 struct DrawList {
   IVec2 size{};
   Color background;
   std::vector<Patch> patches;
-
-  bool operator==(const DrawList&) const = default;
 };
+
+// A rectangle of whole output pixels outside which the two frames look the same.
+[[nodiscard]] Rect Difference(const DrawList& before, const DrawList& after);
 
 }  // namespace engine

@@ -30,12 +30,6 @@ void SnapToPixels(Patch& patch) {
   patch.toOutput = {};
 }
 
-void Fill(SDL_Renderer* renderer, Rgba color, const SDL_Rect* area) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
-  area ? SDL_RenderFillRect(renderer, area) : SDL_RenderClear(renderer);
-}
-
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window)
@@ -49,21 +43,21 @@ IVec2 Renderer::OutputSize() const {
   return glm::max(size, 1);
 }
 
-void Renderer::Present(const DrawList& list, bool verticalSync) {
-  if (std::exchange(verticalSync_, verticalSync) != verticalSync)
-    SDL_RenderSetVSync(renderer_.get(), verticalSync);
-  const IVec2 corner = (OutputSize() - list.size) / 2;
-  const SDL_Rect viewport{corner.x, corner.y, list.size.x, list.size.y};
-  SDL_RenderSetViewport(renderer_.get(), nullptr);
-  if (list.size == OutputSize()) {
-    Fill(renderer_.get(), list.background.ToPixel(), nullptr);
-  } else {
-    Fill(renderer_.get(), surround, nullptr);
-    Fill(renderer_.get(), list.background.ToPixel(), &viewport);
+void Renderer::Present(const DrawList& list, const Rect& changed, bool verticalSync) {
+  SDL_Renderer* renderer = renderer_.get();
+  if (std::exchange(verticalSync_, verticalSync) != verticalSync) SDL_RenderSetVSync(renderer, verticalSync);
+  if (std::exchange(frameSize_, list.size) != list.size) frame_ = MakeTarget(list.size);
+  Draw(list, changed, frame_.get());
+  SDL_SetRenderTarget(renderer, nullptr);
+
+  if (list.size != OutputSize()) {
+    SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
+    SDL_RenderClear(renderer);
   }
-  SDL_RenderSetViewport(renderer_.get(), &viewport);
-  Draw(list);
-  SDL_RenderPresent(renderer_.get());
+  const IVec2 corner = (OutputSize() - list.size) / 2;
+  const SDL_Rect place{corner.x, corner.y, list.size.x, list.size.y};
+  SDL_RenderCopy(renderer, frame_.get(), nullptr, &place);
+  SDL_RenderPresent(renderer);
 }
 
 void Renderer::Finish() {
@@ -74,11 +68,8 @@ void Renderer::Finish() {
 
 Texture Renderer::Capture(const DrawList& list) {
   const auto [width, height] = std::pair(list.size.x, list.size.y);
-  const SdlTexture target(Checked(
-      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height)));
-  SDL_SetRenderTarget(renderer_.get(), target.get());
-  Fill(renderer_.get(), list.background.ToPixel(), nullptr);
-  Draw(list);
+  const SdlTexture target = MakeTarget(list.size);
+  Draw(list, {{}, list.size}, target.get());
 
   Texture picture(list.size);
   const auto pixels = picture.EditAll();
@@ -90,22 +81,44 @@ Texture Renderer::Capture(const DrawList& list) {
   return picture;
 }
 
-void Renderer::Draw(const DrawList& list) {
+SdlTexture Renderer::MakeTarget(IVec2 size) const {
+  SdlTexture target(Checked(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, size.x, size.y)));
+  SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+  return target;
+}
+
+SDL_Rect Renderer::FromTop(const Rect& rect) const {
+  const IVec2 topLeft(rect.min.x, height_ - rect.max.y);
+  const IVec2 size = rect.Size();
+  return {topLeft.x, topLeft.y, size.x, size.y};
+}
+
+void Renderer::Draw(const DrawList& list, const Rect& area, SDL_Texture* target) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderTarget(renderer, target);
   height_ = static_cast<float>(list.size.y);
-  SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend());
-  for (const Patch& patch : list.patches) Draw(patch);
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+
+  const Rgba ground = list.background.ToPixel();
+  const SDL_Rect cleared = FromTop(area);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, 255);
+  SDL_RenderFillRect(renderer, &cleared);
+
+  SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
+  for (const Patch& patch : list.patches) Draw(patch, area);
+  SDL_RenderSetClipRect(renderer, nullptr);
   textures_.EndFrame();
 }
 
-void Renderer::Draw(Patch patch) {
-  const Rect clip{glm::round(patch.clip.min), glm::round(patch.clip.max)};
+void Renderer::Draw(Patch patch, const Rect& area) {
+  const Rect onScreen{glm::round(patch.clip.min), glm::round(patch.clip.max)};
   if (IsUpright(patch.toOutput)) SnapToPixels(patch);
-  if (patch.rect.IsEmpty() ||
-      patch.toOutput.Bounds(patch.rect.Grown(patch.softness)).Intersection(clip).IsEmpty()) {
-    return;
-  }
+  const Rect reach = patch.toOutput.Bounds(patch.rect.Grown(patch.softness)).Grown(1).Intersection(onScreen);
+  if (patch.rect.IsEmpty() || reach.IsEmpty()) return;
 
+  // Also for a patch outside the area, whose copy would otherwise count as unused.
   SDL_Texture* texture = nullptr;
   if (patch.texture) {
     const Vec2 texelsPerPixel =
@@ -115,14 +128,14 @@ void Renderer::Draw(Patch patch) {
     patch.uv = {patch.uv.min * copy.extent, patch.uv.max * copy.extent};
   }
 
+  if (reach.Intersection(area).IsEmpty()) return;
+
   vertices_.clear();
   indices_.clear();
   const bool isPlain = patch.cornerRadius == 0 && patch.softness == 0 && patch.rim == 0;
   isPlain && (texture || IsUpright(patch.toOutput)) ? AddRectangle(patch) : AddRounded(patch);
 
-  const IVec2 topLeft(clip.min.x, height_ - clip.max.y);
-  const IVec2 size = clip.Size();
-  const SDL_Rect scissor{topLeft.x, topLeft.y, size.x, size.y};
+  const SDL_Rect scissor = FromTop(onScreen.Intersection(area));
   SDL_RenderSetClipRect(renderer_.get(), &scissor);
   SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));

@@ -13,8 +13,8 @@ class Renderer {
   explicit Renderer(SDL_Window* window);
 
   [[nodiscard]] IVec2 OutputSize() const;
-  // Shows the list in the middle of the window.
-  void Present(const DrawList& list, bool verticalSync);
+  // Shows the list in the middle of the window. Only what lies in `changed` differs from the list before.
+  void Present(const DrawList& list, const Rect& changed, bool verticalSync);
   // Returns once everything presented has really been drawn.
   void Finish();
   [[nodiscard]] Texture Capture(const DrawList& list);
@@ -26,8 +26,10 @@ class Renderer {
     float opacity;
   };
 
-  void Draw(const DrawList& list);
-  void Draw(Patch patch);
+  [[nodiscard]] SdlTexture MakeTarget(IVec2 size) const;
+  [[nodiscard]] SDL_Rect FromTop(const Rect& rect) const;
+  void Draw(const DrawList& list, const Rect& area, SDL_Texture* target);
+  void Draw(Patch patch, const Rect& area);
   void AddRectangle(const Patch& patch);
   void AddRounded(const Patch& patch);
   void AddContour(const Patch& patch, Contour contour, int stepsPerCorner);
@@ -35,6 +37,9 @@ class Renderer {
 
   CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   TextureCache textures_;
+  // The last frame, of which a stroke or a pressed button redraws only a corner.
+  SdlTexture frame_;
+  IVec2 frameSize_{};
   bool verticalSync_ = false;
   float height_ = 0;
   std::vector<SDL_Vertex> vertices_;

@@ -93,6 +93,7 @@ void Window::Decorate(const std::string& title, const TexturePtr& icon) {
 void Window::ReadDevices() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) Application().Quit();
+    if (event.type == SDL_RENDER_TARGETS_RESET) parts_->shown = {};
     if (event.type == SDL_WINDOWEVENT) parts_->HandleWindowEvent(event.window);
     IVec2 windowSize{};
     SDL_GetWindowSize(parts_->window.get(), &windowSize.x, &windowSize.y);
@@ -108,10 +109,10 @@ void Window::Draw() {
   }
   if (Application().IsPaused()) return;
   DrawCanvases(parts_->Scale(), parts_->next);
-  if (parts_->next == parts_->shown) return;
+  const Rect changed = Difference(parts_->shown, parts_->next);
   std::swap(parts_->shown, parts_->next);
   parts_->next.patches.clear();  // Lets go of the last picture's textures.
-  parts_->renderer.Present(parts_->shown, Screen().verticalSync);
+  if (!changed.IsEmpty()) parts_->renderer.Present(parts_->shown, changed, Screen().verticalSync);
 }
 
 void Window::Finish() { parts_->renderer.Finish(); }

@@ -68,19 +68,28 @@ TEST_F(Drawing, LongTextWrapsAndShrinksToStayInItsBox) {
   EXPECT_GT(inked, 4000);
 }
 
-TEST_F(Drawing, ScreenAtRestGivesEqualListsAndAnEditDoesNot) {
+TEST_F(Drawing, OnlyWhatChangedIsDrawnAgain) {
   Object& page = NewPage();
-  PillButton(page, "button", Centred(300, 88), "Go", theme::deepBerry, "star");
-  const auto texture = PictureCard(page, "picture", Top(0)).texture = std::make_shared<Texture>(IVec2(8, 8));
-  DrawList before, after;
-  DrawCanvases(1, before);
-  Frames(3);
-  DrawCanvases(1, after);
-  EXPECT_TRUE(before == after);
+  Object& button = PillButton(page, "button", Top(100, {300, 88}), "Go", theme::deepBerry, "star").Owner();
+  auto& picture = page.AddChild("picture", BottomLeft(0, 0, {512, 512})).Add<RawImage>();
+  picture.texture = std::make_shared<Texture>(IVec2(1024, 1024));
+  const auto redrawnAfter = [&](const std::function<void()>& change) {
+    DrawList before, after;
+    DrawCanvases(1, before);
+    change();
+    DrawCanvases(1, after);
+    return Difference(before, after);
+  };
+  const auto isJustAround = [](const Rect& redrawn, const Rect& changed) {
+    return redrawn.Union(changed) == redrawn && changed.Grown(20).Union(redrawn) == changed.Grown(20);
+  };
 
-  texture->EditAll()[0] = red;
-  DrawCanvases(1, after);
-  EXPECT_FALSE(before == after);
+  EXPECT_TRUE(redrawnAfter([&] { Frames(3); }).IsEmpty());
+  EXPECT_PRED2(isJustAround, redrawnAfter([&] {
+                 std::ignore = picture.texture->Edit({{256, 128}, {320, 192}});
+               }),
+               (Rect{{128, 64}, {160, 96}}));
+  EXPECT_PRED2(isJustAround, redrawnAfter([&] { button.SetActive(false); }), button.WorldRect());
 }
 
 }  // namespace
