@@ -9,4 +9,4 @@ find_package(CLI11 REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
   sdl2 SDL2_mixer pangocairo librsvg-2.0 spng libturbojpeg zlib libdeflate libavformat libavcodec libavutil
   libswscale libswresample libcurl sqlite3 spdlog)
-pkg_check_modules(DeviceLibraries REQUIRED IMPORTED_TARGET libsodium sqlite3)
+pkg_check_modules(DeviceLibraries REQUIRED IMPORTED_TARGET libsodium gio-2.0)
