@@ -19,8 +19,6 @@ class Process {
   // For files that are only handed on and may vanish.
   [[nodiscard]] std::filesystem::path CacheFolder() const { return dataFolder_ / "cache"; }
   [[nodiscard]] const std::filesystem::path& AssetFolder() const { return assetFolder_; }
-  // A test or the driver steps the frames, and nothing may reach the user's desktop.
-  [[nodiscard]] bool IsSimulated() const { return simulated_; }
 
   // Stepped by a test or the driver, with nobody watching.
   [[nodiscard]] bool IsSimulated() const { return simulated_; }
