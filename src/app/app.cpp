@@ -4,6 +4,8 @@
 
 #include "engine/core/startup_error.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/app/app_settings.h"
+#include "framework/services/ob_firebase_manager.h"
 #include "scenes/pieces/sounds.h"
 #include "scenes/registry.h"
 
@@ -12,12 +14,15 @@ namespace app {
 using namespace engine;
 
 App::App(const Options& options) : engine_(options.engine) {
+  // Read now, so that a bad value stops the start.
+  framework::ObSettingAppInfomation::Instance();
   scenes::RegisterAll();
   if (!Scenes().Has(options.firstScene)) {
     throw StartupError(fmt::format("--scene: there is no scene \"{}\"", options.firstScene));
   }
   Scenes().Persistent().Instantiate("ColoringSoundManager", scenes::BuildSoundFacade);
   engine_.Launch(options.firstScene);
+  framework::ObFirebaseManager::InitRuntime();
 }
 
 int Main(int argc, const char* const* argv, const std::function<int(Options)>& run) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "device/facts.h"
 #include "engine/storage/locale.h"
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
@@ -55,6 +56,9 @@ void ObLogSender::SetUserData() {
               .country = Lowered(Locale().countryCode),
               .timezone = static_cast<int>(Time().UtcOffset(Time().UtcNow()).count()),
               .os = "android",
+              .os_ver = device::OsVersion(),
+              .id = device::UniqueId(),
+              .device = device::Model(),
               .app_ver = Settings().Text("appVersion"),
               .app_id = ObSettingAppInfomation::GetstoreId(),
               .variant = isTablet ? "galtab" : "gals"};
