@@ -52,6 +52,11 @@ std::span<const Rgba> Texture::Pixels() const {
   return pixels_;
 }
 
+std::vector<Rgba> Texture::TakePixels() && {
+  if (IsCompressed()) Unpack();
+  return std::move(pixels_);
+}
+
 PixelRows Texture::Edit(const PixelRect& area) {
   if (IsCompressed()) Unpack();
   const PixelRect inside = area.Intersection(Bounds());

@@ -74,6 +74,7 @@ class Texture {
   [[nodiscard]] std::span<const Rgba> Row(int y) const {
     return Pixels().subspan(static_cast<std::size_t>(y) * size_.x, size_.x);
   }
+  [[nodiscard]] std::vector<Rgba> TakePixels() &&;
   [[nodiscard]] Rgba At(int x, int y) const { return Row(y)[x]; }
 
   // Marks the rectangle, cut to the texture, as changed and opens it for writing.

@@ -94,4 +94,9 @@ void GridLayout::Arrange() {
 
 void TextHeightFitter::Arrange() { Resize(1, Owner().Require<Text>().PreferredHeight()); }
 
+void SquareFitter::Arrange() {
+  const Vec2 room = Owner().Parent()->Size();
+  for (const int axis : {0, 1}) Resize(axis, std::min(room.x, room.y));
+}
+
 }  // namespace engine

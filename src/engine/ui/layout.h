@@ -77,4 +77,10 @@ class TextHeightFitter : public Layout {
   void Arrange() override;
 };
 
+// Makes its object the largest square that fits into its parent.
+class SquareFitter : public Layout {
+ protected:
+  void Arrange() override;
+};
+
 }  // namespace engine
