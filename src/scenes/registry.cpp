@@ -1,7 +1,9 @@
 #include "scenes/registry.h"
 
+#include "scenes/demo/painting_demos.h"
+
 namespace scenes {
 
-void RegisterAll() {}
+void RegisterAll() { RegisterPaintingDemos(); }
 
 }  // namespace scenes

@@ -3,10 +3,20 @@
 #include <algorithm>
 
 #include "engine/graphics/sampler.h"
+#include "painting/canvas/materials.h"
 
 namespace painting {
 
 using namespace engine;
+
+Texture& TextureUtils::MergeTexture(Texture& destination, const TexturePtr& texture) {
+  const MaterialPtr material = LoadMaterial(materials::mergeTexture);
+  material->Set(patternTexturePropertyID, texture);
+  material->ApplyTo(destination);
+  // The material lives for the run and must not keep a page in memory.
+  material->Set(patternTexturePropertyID, TexturePtr());
+  return destination;
+}
 
 TexturePtr TextureUtils::ToTexutre2D(const Texture& renderTexture) {
   return std::make_shared<Texture>(renderTexture);

@@ -8,6 +8,9 @@ namespace painting {
 
 class TextureUtils {
  public:
+  // Draws `texture`, stretched to fit, over the destination and returns that.
+  static engine::Texture& MergeTexture(engine::Texture& destination, const engine::TexturePtr& texture);
+
   // A copy that later painting does not reach.
   [[nodiscard]] static engine::TexturePtr ToTexutre2D(const engine::Texture& renderTexture);
 

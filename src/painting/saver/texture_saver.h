@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/graphics/texture.h"
+
+namespace painting {
+
+// Writes the pictures of a work. Every one is a PNG, whatever its name ends in.
+class TextureSaver {
+ public:
+  static constexpr std::string_view exportPrefix = "Export-";
+  static constexpr std::string_view savedPrefix = "Saved-";
+  static constexpr std::string_view thumbnailPrefix = "Thumbnail-";
+  static constexpr std::string_view linePrefix = "Line-";
+
+  // Writes prefix + fileName into the prefix's folder; with any other prefix than those above, nothing. The
+  // file is durable on return. A failure throws and leaves the earlier file whole. Any thread may call these,
+  // so the pictures of a work can be written side by side.
+  static void SaveTexture(const engine::Texture& texture, std::string_view fileName, std::string_view prefix);
+  static void SaveRenderTexture(const engine::Texture& renderTexture, std::string_view fileName,
+                                std::string_view prefix) {
+    SaveTexture(renderTexture, fileName, prefix);
+  }
+};
+
+}  // namespace painting
