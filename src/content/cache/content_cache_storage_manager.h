@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "content/cache/cache_entries.h"
+
+namespace content {
+
+// The catalogue in memory. The first entry for an order or a category stays, at the same address, for the
+// rest of the run; a later one is dropped.
+class ContentCacheStorageManager {
+ public:
+  using Pages = std::vector<CategoryContentCache>;
+
+  static ContentCacheStorageManager& Instance();
+
+  void SetMainBannerCache(const Banner& cache, engine::TexturePtr thumbnail);
+  void SetHomeContentCache(const HomeContentData& cache, engine::TexturePtr thumbnail);
+  void SetCategoryFilterContentCache(const Category& cache, engine::TexturePtr thumbnail,
+                                     engine::TexturePtr pressedThumbnail);
+  void SetCategoryContentCache(const std::string& categoryID, Pages cache);
+
+  // By order. An element that could not be fetched leaves a gap.
+  [[nodiscard]] const std::map<int, MainBannerCache>& GetMainBannerCache() const { return mainBannerCache; }
+  [[nodiscard]] const std::map<int, HomeContentCache>& GetHomeContentCache() const {
+    return homeContentCache;
+  }
+  [[nodiscard]] const std::map<int, CategoryFilterCache>& GetCategoryFilterCache() const {
+    return categoryFilterCache;
+  }
+
+  // None for a category whose pages have not arrived.
+  [[nodiscard]] const Pages* GetCategoryContentCache(const std::string& categoryID) const;
+  [[nodiscard]] bool IsCategoryContentCacheExists(const std::string& categoryID) const {
+    return categoryContentCache.contains(categoryID);
+  }
+
+ private:
+  std::map<int, MainBannerCache> mainBannerCache;
+  std::map<int, HomeContentCache> homeContentCache;
+  std::map<int, CategoryFilterCache> categoryFilterCache;
+  std::map<std::string, Pages> categoryContentCache;
+};
+
+}  // namespace content

@@ -1,0 +1,180 @@
+#include "content/cache/pmb_coloring_cache_system.h"
+
+#include "content/cache/loading_progress.h"
+#include "content/cache/picture_pool.h"
+#include "content/server/content_requests.h"
+#include "content/storage/save_system.h"
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
+#include "engine/graphics/codecs.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+
+namespace content::older {
+
+using namespace engine;
+
+namespace {
+
+Task<TexturePtr> FetchPicture(std::string url) {
+  std::string bytes = co_await FetchBytes(url);
+  auto picture = Workers().Run([bytes = std::move(bytes), &pool = PicturePool::Instance()] {
+    return pool.Keep(std::make_shared<Texture>(DecodePicture(bytes)));
+  });
+  co_await Ready(picture);
+  co_return picture.get();
+}
+
+Task<PagePictures> FetchPagePictures(std::string contentID, std::string thumbnailUrl) {
+  PagePictures pictures;
+  pictures.thumbnailTexData = co_await FetchPicture(thumbnailUrl);
+  LoadingProgress::IncreaseCachedNum();
+  pictures.storedFileName = Preferences().GetString(contentID);
+  if (!pictures.storedFileName.empty()) {
+    auto saved = Workers().Run([name = pictures.storedFileName, &files = SaveSystem::Instance()] {
+      return files.GetStoredThumbnailTexture(name);
+    });
+    co_await Ready(saved);
+    pictures.texRef = saved.get();
+  }
+  co_return pictures;
+}
+
+template <class Entry>
+void AddAt(std::map<int, Entry>& entries, int order, Entry entry) {
+  if (!entries.try_emplace(order, std::move(entry)).second) {
+    throw std::runtime_error(fmt::format("order {} is taken", order));
+  }
+}
+
+}  // namespace
+
+void PMBColoringCacheSystem::Launch(const BatchPtr& batch, Routine download, std::string_view complaint) {
+  ++batch->unfinished;
+  StartRoutine(Watch(batch, std::move(download), complaint));
+}
+
+// A download takes at least a frame, so none can bring the count to 0 while others are still being launched.
+Routine PMBColoringCacheSystem::Watch(BatchPtr batch, Routine download, std::string_view complaint) {
+  const auto error = co_await ErrorOf(std::move(download));
+  if (error) WriteLog(LogLevel::Warning, fmt::format(fmt::runtime(complaint), *error));
+  if (error || --batch->unfinished == 0) batch->done.Raise();
+}
+
+void PMBColoringCacheSystem::CacheBanner(const std::optional<MainBanner>& bannerDatas) {
+  if (!bannerDatas || bannerDatas->banners.empty()) {
+    if (bannerDatas) LogWarning("[ERROR] Fail to get main banner cache data");
+    return SetBannerCachedDoneEvent.Raise();
+  }
+  const auto batch = std::make_shared<Batch>(SetBannerCachedDoneEvent);
+  for (const ObMainBanner& banner : bannerDatas->banners) {
+    Launch(batch, AddBanner(banner), "Fail to making Main Banner Cache: {}");
+  }
+}
+
+Routine PMBColoringCacheSystem::AddBanner(ObMainBanner banner) {
+  const TexturePtr picture = co_await FetchPicture(banner.image);
+  AddAt(m_bannerCache, banner.order, {banner, picture});
+  LoadingProgress::IncreaseCachedNum();
+}
+
+void PMBColoringCacheSystem::CacheHomeContent(const std::optional<HomeContent>& homeContents) {
+  if (!homeContents || homeContents->data.empty()) {
+    if (homeContents) LogWarning("[ERROR] Fail to get Collection cache data");
+    return SetCollectionCachedDoneEvent.Raise();
+  }
+  constexpr auto complaint = "[ERROR] Fail to get First Collection cache data";
+  const auto batch = std::make_shared<Batch>(SetCollectionCachedDoneEvent);
+  for (const Contents& page : homeContents->data) {
+    Launch(batch, AddHomePage(page), complaint);
+    Launch(batch, FetchSvg(page.id, SaveSystem::OlderSVGFolder()), complaint);
+  }
+}
+
+Routine PMBColoringCacheSystem::AddHomePage(Contents page) {
+  const PagePictures found = co_await FetchPagePictures(page.id, page.thumbnail);
+  AddAt(collection_cache, page.order, {page, found.thumbnailTexData, found.texRef, found.storedFileName});
+}
+
+void PMBColoringCacheSystem::SetCategoryFilterCache(const std::optional<CategoryList>& categorys) {
+  if (!categorys || categorys->categories.empty()) return SetCategoryCachedDoneEvent.Raise();
+  for (const ObCategory& category : categorys->categories) {
+    for (const bool isPressed : {false, true}) StartRoutine(AddIcon(category, isPressed));
+  }
+  const auto batch = std::make_shared<Batch>(SetCategoryCachedDoneEvent);
+  for (const ObCategory& category : categorys->categories) {
+    if (category.order == 0) *firstCategoryID = category.id;
+    categoryContentCacheList.emplace_back(category.id);
+    Launch(batch, AddCategory(category.id, batch), "Fail to Get Category Content: {}");
+  }
+}
+
+Routine PMBColoringCacheSystem::AddIcon(ObCategory category, bool isPressed) {
+  try {
+    const std::string& url = isPressed ? category.img_pressed : category.img;
+    const TexturePtr icon = co_await FetchPicture(url);
+    CategoryListCache& entry = categoryFilterList.try_emplace(category.id, category).first->second;
+    isPressed ? entry.SetPressedTexture(icon) : entry.SetUnPressedTexture(icon);
+  } catch (const std::exception& error) {
+    LogWarning("Fail to making Category List Cache: {}", error.what());
+  }
+}
+
+Routine PMBColoringCacheSystem::AddCategory(std::string categoryID, BatchPtr batch) {
+  const auto answer = co_await FetchCategory(categoryID);
+  LogInfo("Category-Content ID: {}", categoryID);
+  const auto& pages = answer.record.contents;
+  if (pages.empty()) {
+    LogError("[ERROR] Fail to Get Category-Content : {}", categoryID);
+    batch->done.Raise();
+  }
+  LoadingProgress::SetTotalLibraryContentNumber(static_cast<int>(pages.size()));
+  for (const ObCategoryContent& page : pages) {
+    Launch(batch, AddCategoryPage(categoryID, page), "[ERROR] Fail to Get Category Content Thumbnail: {}");
+  }
+}
+
+Routine PMBColoringCacheSystem::AddCategoryPage(std::string categoryID, ObCategoryContent page) {
+  const PagePictures found = co_await FetchPagePictures(page.id, page.thumbnail);
+  for (CategoryContentCache& category : categoryContentCacheList) {
+    if (category.categoryID != categoryID) continue;
+    category.AddCategoryCache({page, found.thumbnailTexData, found.texRef, found.storedFileName});
+  }
+}
+
+void PMBColoringCacheSystem::UpdateCollectionTex(int i, std::map<int, HomeContentCache>& recommendCache) {
+  HomeContentCache& entry = recommendCache.at(i);
+  const std::string name = Preferences().GetString(entry.contentInfo.id);
+  LogInfo("ReArrange {}, storedFileName{}", i, name);
+  if (name.empty()) return;
+  entry.storedFileName = name;
+  entry.texRef = SaveSystem::Instance().GetStoredThumbnailTexture(name);
+}
+
+void PMBColoringCacheSystem::UpdateLibraryContentTex(CategoryCache& ccache) {
+  const std::string fallback = fmt::format("CategoryDefaultThumbnail/Thumbnail-{}.jpg", ccache.content.id);
+  ccache.storedFileName = Preferences().GetString(ccache.content.id);
+  ccache.texRef = ccache.storedFileName.empty()
+                      ? ReadPicture(SaveSystem::BASE_LOCAL_THUMBNAIL() / fallback)
+                      : SaveSystem::Instance().GetStoredThumbnailTexture(ccache.storedFileName);
+}
+
+Routine PMBColoringCacheSystem::CompareHash(std::string categoryID) {
+  try {
+    const auto answer = co_await FetchCategory(categoryID);
+    const std::string& hash = answer.record.hash;
+    const auto known = category_hash.find(categoryID);
+    const bool isUnchanged = known != category_hash.end() && std::exchange(known->second, hash) == hash;
+    CheckHashCategoryDoneEvent.Raise(isUnchanged, categoryID);
+  } catch (const std::exception&) {
+    CheckHashCategoryDoneEvent.Raise(false, std::nullopt);
+  }
+}
+
+void PMBColoringCacheSystem::ReleaseBannerTex() {
+  for (auto& [order, banner] : m_bannerCache) {
+    if (order >= 0 && order < std::ssize(m_bannerCache)) banner.texRef.reset();
+  }
+}
+
+}  // namespace content::older

@@ -1,0 +1,124 @@
+#include "content/server/content_requests.h"
+
+#include "content/records/record_json.h"
+#include "content/records/server_ids.h"
+#include "content/server/server_url.h"
+#include "content/storage/save_system.h"
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
+#include "engine/graphics/svg_image.h"
+#include "engine/storage/locale.h"
+#include "engine/storage/preferences.h"
+#include "engine/web/web.h"
+#include "framework/app/coloring_parameters.h"
+#include "framework/app/ob_json_helper.h"
+
+namespace content {
+
+using namespace engine;
+using framework::ColoringParameters;
+
+namespace {
+
+constexpr std::size_t longestAnswer = 8 << 20;
+constexpr std::size_t longestLanguageList = 16 << 10;
+
+std::string BodyOf(Response response, std::string_view url) {
+  if (!response.Succeeded()) throw std::runtime_error(fmt::format("{}: {}", url, response.error));
+  return std::move(response.body);
+}
+
+template <class Element>
+void DropUnsafe(std::vector<Element>& elements, bool (*isSafe)(std::string_view)) {
+  std::erase_if(elements, [isSafe](const Element& element) {
+    if (isSafe(element.id)) return false;
+    LogWarning("[Content] Skipped an item with the id {:?}", element.id);
+    return true;
+  });
+}
+
+void DropUnsafe(MainBanner& answer) { DropUnsafe(answer.banners, IsSafeId); }
+void DropUnsafe(HomeContent& answer) { DropUnsafe(answer.data, IsSafePageId); }
+void DropUnsafe(CategoryFilter& answer) { DropUnsafe(answer.categories, IsSafeId); }
+void DropUnsafe(CategoryContent& answer) { DropUnsafe(answer.contents, IsSafePageId); }
+
+template <class Record>
+Answer<Record> ReadAnswer(std::string text, std::string_view url) {
+  auto record = RecordJson<Record>::Parse(text);
+  if (!record) throw std::runtime_error(fmt::format("{}: not the expected JSON", url));
+  // Nothing is named after what a page's details say.
+  if constexpr (!std::same_as<Record, SVGContent>) {
+    if (!IsSafeId(record->hash))
+      throw std::runtime_error(fmt::format("{}: refused hash {:?}", url, record->hash));
+    DropUnsafe(*record);
+  }
+  return {std::move(*record), std::move(text)};
+}
+
+Routine RefuseId(std::string id) {
+  co_await NextFrame();
+  throw std::runtime_error(fmt::format("refused id {:?}", id));
+}
+
+}  // namespace
+
+template <class Record>
+Task<Answer<Record>> FetchAnswer(std::string url) {
+  std::string text = BodyOf(co_await Web().Get(url, longestAnswer), url);
+  auto answer = Workers().Run([text = std::move(text), url] { return ReadAnswer<Record>(text, url); });
+  co_await Ready(answer);
+  co_return answer.get();
+}
+
+template Task<Answer<MainBanner>> FetchAnswer(std::string);
+template Task<Answer<HomeContent>> FetchAnswer(std::string);
+template Task<Answer<CategoryFilter>> FetchAnswer(std::string);
+template Task<Answer<CategoryContent>> FetchAnswer(std::string);
+template Task<Answer<SVGContent>> FetchAnswer(std::string);
+
+Task<Answer<CategoryContent>> FetchCategory(std::string categoryID) {
+  if (!IsSafeId(categoryID)) co_await RefuseId(categoryID);
+  co_return co_await FetchAnswer<CategoryContent>(ServerURL::GetCategoryContentListURL(categoryID));
+}
+
+Task<std::string> FetchBytes(std::string url) { co_return BodyOf(co_await Web().Get(url), url); }
+
+Routine FetchSvg(std::string contentID, std::filesystem::path folder) {
+  if (!IsSafePageId(contentID)) co_await RefuseId(contentID);
+  const auto details = co_await FetchAnswer<SVGContent>(ServerURL::GetContentDetailInfoURL(contentID));
+  std::string text = co_await FetchBytes(details.record.data.svg);
+  auto stored = Workers().Run([contentID, folder, text = std::move(text)] {
+    const SvgImage parsed(text);
+    SaveSystem::SaveSVGIn(folder, contentID, text);
+  });
+  co_await Ready(stored);
+  stored.get();
+}
+
+Task<std::string> ChooseLanguage() {
+  std::string code = ColoringParameters::EN;
+  try {
+    const std::string url = ServerURL::GetSupportedLanguageURL();
+    const std::string text = BodyOf(co_await Web().Get(url, longestLanguageList), url);
+    const auto offered = framework::ObJsonHelper::getJsonArray<std::string>(text);
+    if (Locale().language == SystemLanguage::Korean &&
+        std::ranges::count(offered, ColoringParameters::KO) > 0) {
+      code = ColoringParameters::KO;
+    }
+    Preferences().SetString(ColoringParameters::Language, code);
+  } catch (const std::exception& error) {
+    LogWarning("[Content] No list of languages: {}", error.what());
+  }
+  co_return code;
+}
+
+Task<std::optional<std::string>> ErrorOf(Routine work) {
+  try {
+    co_await work;
+  } catch (const std::exception& error) {
+    co_return error.what();
+  }
+  co_return std::nullopt;
+}
+
+}  // namespace content

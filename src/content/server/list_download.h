@@ -1,0 +1,92 @@
+#pragma once
+
+#include <future>
+
+#include "content/cache/picture_pool.h"
+#include "content/server/catalogue_lists.h"
+#include "engine/core/workers.h"
+#include "engine/scene/routine.h"
+
+// Brings the pictures of one of the catalogue's lists from the disk or the server, with all reading,
+// decoding, writing and compressing on workers. `add` is called with each element and its Pictures, in order.
+// A picture that cannot be had is no error; a write that fails throws.
+namespace content {
+
+namespace detail {
+
+// One after the other. What did not arrive is empty.
+engine::Task<std::vector<std::string>> DownloadAll(Addresses addresses);
+[[nodiscard]] Pictures DecodeAll(const std::vector<std::string>& downloads, const std::string& id);
+[[nodiscard]] Pictures KeepAll(Pictures pictures, PicturePool& pool);
+
+// Ends when the download has, while a worker goes on to store it.
+template <class List>
+engine::Task<std::future<Pictures>> Download(List list, typename List::Element element) {
+  auto downloads = co_await DownloadAll(List::AddressesOf(element));
+  co_return engine::Workers().Run(
+      [list, id = element.id, downloads = std::move(downloads), &pool = PicturePool::Instance()] {
+        Pictures pictures = DecodeAll(downloads, id);
+        if (!pictures.empty()) list.Save(id, pictures);
+        return KeepAll(std::move(pictures), pool);
+      });
+}
+
+}  // namespace detail
+
+template <class List, class Add>
+engine::Routine DownloadPictures(List list, std::vector<typename List::Element> elements, Add add) {
+  std::vector<std::future<Pictures>> pictures;
+  for (const auto& element : elements) pictures.push_back(co_await detail::Download(list, element));
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    co_await engine::Ready(pictures[i]);
+    add(elements[i], pictures[i].get());
+  }
+}
+
+// At most one element a frame. A picture whose file is missing or damaged is downloaded again.
+template <class List, class Add>
+engine::Routine LoadPictures(List list, std::vector<typename List::Element> elements, Add add) {
+  for (const auto& element : elements) {
+    auto work = engine::Workers().Run([list, id = element.id, &pool = PicturePool::Instance()] {
+      return detail::KeepAll(list.Load(id), pool);
+    });
+    co_await engine::NextFrame();
+    co_await engine::Ready(work);
+    Pictures pictures = work.get();
+    if (pictures.empty()) {
+      work = co_await detail::Download(list, element);
+      co_await engine::Ready(work);
+      pictures = work.get();
+    }
+    add(element, pictures);
+  }
+}
+
+template <class List>
+engine::Task<bool> HasAnswer(List list, std::string hash) {
+  auto found = engine::Workers().Run([list, hash] { return list.HasAnswer(hash); });
+  co_await engine::Ready(found);
+  co_return found.get();
+}
+
+template <class List>
+engine::Routine SaveAnswer(List list, std::string hash, std::string text) {
+  auto saved = engine::Workers().Run([list, hash, text = std::move(text)] { list.SaveAnswer(hash, text); });
+  co_await engine::Ready(saved);
+  saved.get();
+}
+
+// Takes the pictures from the disk if the answer is stored. Otherwise it downloads them and then stores it.
+template <class List, class Add>
+engine::Routine SyncList(List list, std::string hash, std::string text,
+                         std::vector<typename List::Element> elements, Add add) {
+  const bool isStored = co_await HasAnswer(list, hash);
+  if (isStored) {
+    co_await LoadPictures(list, std::move(elements), add);
+  } else {
+    co_await DownloadPictures(list, std::move(elements), add);
+    co_await SaveAnswer(list, hash, std::move(text));
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,41 @@
+#include "content/storage/json_util.h"
+
+#include "content/records/record_json.h"
+#include "content/records/server_ids.h"
+#include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* byteOrderMark = "\xEF\xBB\xBF";
+
+std::filesystem::path PageFile(std::string_view contentID) {
+  return Application().DataFolder() / "_JsonFiles" / fmt::format("{}.json", contentID);
+}
+
+template <class Record>
+void Save(const std::optional<Record>& record) {
+  if (!record) return LogInfo("[ERROR] DetailedContent is null");
+  if (!IsSafePageId(record->id)) throw std::invalid_argument("This id cannot name a page");
+  WriteFile(PageFile(record->id), byteOrderMark + RecordJson<Record>::Compact(*record));
+}
+
+}  // namespace
+
+void JsonUtil::SaveJsonObj(const std::optional<ColoringContentCache>& record) { Save(record); }
+void JsonUtil::SaveJsonObj(const std::optional<older::ObDetailedData>& record) { Save(record); }
+
+std::optional<ColoringContentCache> JsonUtil::GetJsonObj(std::string_view fileName) {
+  if (!IsSafePageId(fileName)) return std::nullopt;
+  // The parser skips the byte-order mark.
+  auto record = RecordJson<ColoringContentCache>::Parse(ReadFile(PageFile(fileName)).value_or(""));
+  if (record && !IsSafePageId(record->id)) return std::nullopt;
+  return record;
+}
+
+}  // namespace content
