@@ -11,8 +11,9 @@ namespace {
 // Widths flow down the tree and heights up, so nested layouts need a few rounds to agree.
 constexpr int maxRounds = 8;
 
-auto ActiveChildren(const Object& object) {
-  return object.Children() | std::views::filter(&Object::IsActive);
+auto ArrangedChildren(const Object& object) {
+  const auto takesPart = [](const Object& child) { return child.IsActive() && !child.Get<IgnoresLayout>(); };
+  return object.Children() | std::views::filter(takesPart);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void LinearLayout::Arrange() {
   const int across = 1 - along;
   float count = 0;
   float needed = 0;
-  for (const Object& child : ActiveChildren(Owner())) {
+  for (const Object& child : ArrangedChildren(Owner())) {
     if (count++ > 0) needed += spacing;
     if (&child != filler.Get()) needed += child.transform.sizeDelta[along];
   }
@@ -67,7 +68,7 @@ void LinearLayout::Arrange() {
   const float spare = room[along] - needed;
   const float share = spreads && count > 0 ? spare / count : 0;
   float next = start[along] + share / 2 + (filler || spreads ? 0 : spare * alignment[along]);
-  for (Object& child : ActiveChildren(Owner())) {
+  for (Object& child : ArrangedChildren(Owner())) {
     Vec2 size = child.transform.sizeDelta;
     if (&child == filler.Get()) size[along] = std::max(spare, 0.0f);
     if (stretchesAcross) size[across] = room[across];
@@ -84,7 +85,7 @@ void GridLayout::Arrange() {
   const int perRow = columns > 0 ? columns : std::max(1, static_cast<int>((room + spacing.x) / pitch.x));
   const Vec2 start{padding.left + (room + spacing.x - static_cast<float>(perRow) * pitch.x) / 2, padding.top};
   int count = 0;
-  for (Object& child : ActiveChildren(Owner())) {
+  for (Object& child : ArrangedChildren(Owner())) {
     Place(child, start + pitch * Vec2(count % perRow, count / perRow), cellSize);
     ++count;
   }

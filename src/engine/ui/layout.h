@@ -35,6 +35,9 @@ class Layout : public Component {
   bool changed_ = false;
 };
 
+// Leaves its object where its own transform puts it, whatever layout the parent has.
+class IgnoresLayout : public Component {};
+
 enum class Axis { Horizontal, Vertical };
 
 // A row from left to right or a column from top to bottom. Children keep their sizes.

@@ -23,4 +23,18 @@ void PopIn::Animate(Placement& placement) const {
   placement.ScaleAboutCentre(glm::mix(fromScale, 1.0f, eased));
 }
 
+void Animator::SetTrigger(const std::string& trigger) {
+  const auto motion = motions.find(trigger);
+  if (motion == motions.end()) return;
+  playing_ = motion->second;
+  beganAt_ = Time().UnscaledNow();
+}
+
+bool Animator::IsPlaying() const { return Time().UnscaledNow() < beganAt_ + playing_.seconds; }
+
+void Animator::Animate(Placement& placement) const {
+  if (IsPlaying())
+    playing_.pose(placement, static_cast<float>(Time().UnscaledNow() - beganAt_) / playing_.seconds);
+}
+
 }  // namespace engine

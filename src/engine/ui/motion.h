@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "engine/ui/visual.h"
 
 namespace engine {
@@ -25,6 +29,28 @@ class PopIn : public Visual {
 
  private:
   double appearedAt_ = 0;
+};
+
+// Plays one of its motions, once, each time that motion's trigger is set.
+class Animator : public Visual {
+ public:
+  struct Motion {
+    float seconds = 0;
+    // The progress runs from 0 to 1.
+    std::function<void(Placement&, float progress)> pose;
+  };
+
+  std::map<std::string, Motion> motions;
+
+  // A trigger without a motion does nothing.
+  void SetTrigger(const std::string& trigger);
+  [[nodiscard]] bool IsPlaying() const;
+
+  void Animate(Placement& placement) const override;
+
+ private:
+  Motion playing_;
+  double beganAt_ = 0;
 };
 
 }  // namespace engine
