@@ -3,6 +3,7 @@
 #include "engine/storage/translations.h"
 #include "engine/ui/text.h"
 #include "framework/app/language.h"
+#include "framework/app/ob_list_data_manager.h"
 #include "framework/app/ob_resource_loader.h"
 
 namespace framework {
@@ -61,8 +62,9 @@ void UIColoringLocalizationComponets::LocalizeImage() {
   }
   // A failed search leaves no sprite, and so no name to search by the next time.
   if (!widget->sprite) return;
-  widget->sprite =
-      ObResourceLoader::Load<const Sprite>("_common/images/" + widget->sprite->name, m_systemLanguage);
+  widget->sprite = ObResourceLoader::Load<const Sprite>(
+      ObListDataManager::GetResourceCommonBasePath(ResourceTypes::IMAGES) + widget->sprite->name,
+      m_systemLanguage);
 }
 
 }  // namespace framework

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace scenes {
+
+// The two templates of SimplePopupManager.
+void RegisterSimplePopup();
+
+}  // namespace scenes
