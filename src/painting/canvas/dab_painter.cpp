@@ -68,8 +68,24 @@ void Press(const Stamp& stamp, const Footprint& place, Texture& target, const Bl
   });
 }
 
+// The compiler vectorises a loop over whole words, but not one that copies pixels channel by channel.
+std::uint32_t LoadWord(const Rgba& pixel) {
+  std::uint32_t word = 0;
+  std::memcpy(&word, &pixel, sizeof word);
+  return word;
+}
+
+void StoreWord(Rgba& pixel, std::uint32_t word) {
+  std::memcpy(static_cast<void*>(&pixel), &word, sizeof word);
+}
+
+void Fill(std::span<Rgba> pixels, Rgba ink) {
+  const std::uint32_t word = LoadWord(ink);
+  for (Rgba& pixel : pixels) StoreWord(pixel, word);
+}
+
 void Cover(std::span<Rgba> pixels, Rgba ink) {
-  if (ink.a == 255) return std::fill(pixels.begin(), pixels.end(), ink);
+  if (ink.a == 255) return Fill(pixels, ink);
   for (Rgba& pixel : pixels) pixel = Over(ink, pixel);
 }
 
@@ -110,24 +126,23 @@ void PressWithBlend(const Dab& dab, const Stamp& stamp, const Footprint& place, 
     case Dab::Blend::EraseByAlpha:
       // A limit and not a product, so that an eraser at rest does not eat into its own edge.
       return Press(stamp, place, target, [](auto pixels, Rgba texel, IVec2) {
-        if (texel.a == 255) return std::fill(pixels.begin(), pixels.end(), clearPixel);
+        if (texel.a == 255) return Fill(pixels, clearPixel);
         for (Rgba& pixel : pixels) pixel.a = std::min<std::uint8_t>(pixel.a, 255 - texel.a);
       });
   }
 }
 
 // `from` is the first pixel's offset from the dab's centre and `step` one pixel's width, both in radii.
-// Whole pixels are handled as words so that the loop is vectorised.
 void RubRun(Rgba* pixels, const Rgba* grain, int count, Vec2 from, float step) {
-  static_assert(std::endian::native == std::endian::little);
+  static_assert(std::endian::native == std::endian::little, "Alpha is a word's highest byte");
+  const float left = from.x;
+  const float height = from.y * from.y;
   for (int i = 0; i < count; ++i) {
-    const float x = from.x + static_cast<float>(i) * step;
-    const auto needed = static_cast<int>((x * x + from.y * from.y) * 255);
-    const auto ink = std::bit_cast<std::uint32_t>(grain[i]);
+    const float x = left + static_cast<float>(i) * step;
+    const auto needed = static_cast<int>((x * x + height) * 255);
+    const std::uint32_t ink = LoadWord(grain[i]);
     const std::uint32_t shows = static_cast<int>(ink >> 24) > needed ? ~0U : 0U;
-    const std::uint32_t mixed =
-        ((ink | 0xFF000000) & shows) | (std::bit_cast<std::uint32_t>(pixels[i]) & ~shows);
-    std::memcpy(static_cast<void*>(pixels + i), &mixed, sizeof mixed);
+    StoreWord(pixels[i], ((ink | 0xFF000000) & shows) | (LoadWord(pixels[i]) & ~shows));
   }
 }
 

@@ -20,10 +20,10 @@ void PaintHistorySaver::SetTextureSize(IVec2 size) {
 }
 
 void PaintHistorySaver::Save(const TexturePtr& texture) {
-  for (Snapshot& undone : redoHistories) ReturnToPool(std::move(undone));
+  for (TiledPicture& undone : redoHistories) ReturnToPool(std::move(undone));
   redoHistories.clear();
 
-  Snapshot snapshot = TakeFromPool();
+  TiledPicture snapshot = TakeFromPool();
   if (!undoHistories.empty()) snapshot = undoHistories.back();
   for (; !undoHistories.empty() && std::ssize(undoHistories) >= historyCount_; undoHistories.pop_front()) {
     ReturnToPool(std::move(undoHistories.front()));
@@ -65,19 +65,19 @@ void PaintHistorySaver::Clear() {
   synced_.reset();
 }
 
-Snapshot PaintHistorySaver::TakeFromPool() {
+TiledPicture PaintHistorySaver::TakeFromPool() {
   if (texturePool.empty()) return {};
-  Snapshot snapshot = std::move(texturePool.front());
+  TiledPicture snapshot = std::move(texturePool.front());
   texturePool.pop();
   return snapshot;
 }
 
-void PaintHistorySaver::ReturnToPool(Snapshot snapshot) {
+void PaintHistorySaver::ReturnToPool(TiledPicture snapshot) {
   snapshot.Release();
   texturePool.push(std::move(snapshot));
 }
 
-void PaintHistorySaver::Show(const TexturePtr& target, const Snapshot& shownBefore) {
+void PaintHistorySaver::Show(const TexturePtr& target, const TiledPicture& shownBefore) {
   if (target->Size() == textureSize_) {
     undoHistories.back().Restore(*target, shownBefore, SyncedVersionOf(target));
   } else {

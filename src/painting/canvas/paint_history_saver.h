@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "painting/canvas/snapshot.h"
+#include "painting/canvas/tiled_picture.h"
 
 namespace painting {
 
@@ -38,17 +38,17 @@ class PaintHistorySaver : public engine::Component {
 
  private:
   void Clear();
-  [[nodiscard]] Snapshot TakeFromPool();
-  void ReturnToPool(Snapshot snapshot);
-  void Show(const engine::TexturePtr& target, const Snapshot& shownBefore);
+  [[nodiscard]] TiledPicture TakeFromPool();
+  void ReturnToPool(TiledPicture snapshot);
+  void Show(const engine::TexturePtr& target, const TiledPicture& shownBefore);
   [[nodiscard]] std::uint64_t SyncedVersionOf(const engine::TexturePtr& texture) const;
   void FinishStep(const engine::TexturePtr& texture);
 
   int historyCount_ = 0;
   engine::IVec2 textureSize_{};
-  std::deque<Snapshot> undoHistories;
-  std::vector<Snapshot> redoHistories;
-  std::queue<Snapshot> texturePool;
+  std::deque<TiledPicture> undoHistories;
+  std::vector<TiledPicture> redoHistories;
+  std::queue<TiledPicture> texturePool;
   // The texture that equalled the last undo entry when it had this version.
   std::weak_ptr<const engine::Texture> synced_;
   std::uint64_t syncedVersion_ = 0;

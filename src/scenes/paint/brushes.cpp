@@ -124,11 +124,11 @@ void FillWithGlitter(GrainTile& tile) {
   for (int i = 0; i < tile.OnePer(4200); ++i) AddSparkle(tile, i % 3 == 0 ? 36 : 15 + 10 * tile.Roll());
 }
 
-// Most droplets land only near the middle of the jet, and a few fly to its rim.
+// The droplets thin out from the middle of the jet along a bell curve.
 void FillWithDroplets(GrainTile& tile) {
-  for (int i = 0; i < tile.OnePer(6); ++i) {
-    const float reach = std::pow(tile.Roll(), 6.0f);
-    const Rgba droplet = tile.Shade(0.3f * tile.Roll(), 0.015f + 0.8f * reach);
+  for (int i = 0; i < tile.OnePer(7); ++i) {
+    const float reach = -0.14f * std::log(1 - tile.Roll());
+    const Rgba droplet = tile.Shade(0.3f * tile.Roll(), reach);
     const float radius = 1.1f + 1.9f * std::pow(tile.Roll(), 4.0f);
     tile.ForEachNear(tile.RollPoint(), radius, [droplet](Rgba& pixel, Vec2) {
       if (droplet.a > pixel.a) pixel = droplet;
@@ -180,7 +180,7 @@ TexturePtr GrainSwatch(Grain grain, Color color) {
     Texture paper(IVec2(swatchSide), isPale ? Color::Hex(0xC9C2D9).ToPixel() : whitePixel);
     const painting::Dab dab{.shape = GrainTexture(grain, color, swatchSide),
                             .uv = Vec2(0.5f),
-                            .scale = grain == Grain::Spray ? 1.3f : 2,
+                            .scale = grain == Grain::Spray ? 0.9f : 2,
                             .blend = painting::Dab::Blend::Brush};
     painting::DabPainter().Paint(dab, paper);
     return std::move(paper).TakePixels();

@@ -70,7 +70,7 @@ void AddSevenTools(Object& list) {
   const Color first = palette::colors.front();
 
   AddBrush<EraserMode>(list, "eraser", round);
-  auto& gradient = AddBrush<GradientBrushMode>(list, "gradient", RoundBrush(0.08f));
+  auto& gradient = AddBrush<GradientBrushMode>(list, "gradient", RoundBrush(0.04f));
   gradient.ChangeColor(palette::gradients.front());
   AddBrush<coloring::GlitterTexturedBrushMode>(list, "glitter",
                                                GrainBrush(Grain::Glitter, palette::glitters.front()));

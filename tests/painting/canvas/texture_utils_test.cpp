@@ -19,5 +19,17 @@ TEST_F(TextureUtilsTest, ScalingSamplesAtTheLowerLeftCornerOfEachPixel) {
   EXPECT_FLOAT_EQ(TexturePixelData::GetAverageAlpha(ramp), 70 / 255.0f);
 }
 
+TEST_F(TextureUtilsTest, MergingDrawsByAlphaOverTheWholeDestination) {
+  const Rgba under{0, 0, 200, 255};
+  const std::pair<Rgba, Rgba> rows[] = {{{9, 9, 9, 0}, under}, {{255, 0, 0, 51}, {51, 0, 160, 255}}};
+  for (const int side : {2, 8}) {
+    for (const auto& [top, result] : rows) {
+      Texture destination(IVec2(8), under);
+      TextureUtils::MergeTexture(destination, std::make_shared<Texture>(IVec2(side), top));
+      EXPECT_THAT(destination.Pixels(), testing::Each(result));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace painting

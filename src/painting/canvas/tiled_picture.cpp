@@ -1,4 +1,4 @@
-#include "painting/canvas/snapshot.h"
+#include "painting/canvas/tiled_picture.h"
 
 #include <algorithm>
 #include <cstring>
@@ -57,7 +57,7 @@ bool AreEqual(std::span<const Rgba> a, std::span<const Rgba> b) {
 
 }  // namespace
 
-void Snapshot::Capture(const Texture& picture, std::uint64_t since) {
+void TiledPicture::Capture(const Texture& picture, std::uint64_t since) {
   const std::vector<bool> edited = EditedTiles(picture, since);
   tiles_.resize(edited.size());
   for (int i = 0; i < std::ssize(tiles_); ++i) {
@@ -69,7 +69,7 @@ void Snapshot::Capture(const Texture& picture, std::uint64_t since) {
   }
 }
 
-void Snapshot::Restore(Texture& picture, const Snapshot& shown, std::uint64_t since) const {
+void TiledPicture::Restore(Texture& picture, const TiledPicture& shown, std::uint64_t since) const {
   const std::vector<bool> edited = EditedTiles(picture, since);
   for (int i = 0; i < std::ssize(tiles_); ++i) {
     if (edited[i] || tiles_[i] != shown.tiles_[i]) WriteTile(*tiles_[i], picture.Edit(TileArea(picture, i)));

@@ -1,0 +1,46 @@
+#include "painting/saver/texture_saver.h"
+
+#include "engine/storage/files.h"
+#include "painting/saver/texture_data_container.h"
+#include "support/engine_fixture.h"
+
+namespace painting {
+namespace {
+
+using namespace engine;
+
+using Saver = support::EngineTest;
+
+TEST_F(Saver, WritesAPngIntoTheFolderOfEachKnownPrefix) {
+  TextureSaver::SaveTexture(Texture({3, 3}), "a.jpg", "Image-");
+  const std::pair<const char*, const char*> rows[] = {
+      {"Export-", "_export"}, {"Saved-", "_saved"}, {"Thumbnail-", "_thumbnail"}, {"Line-", "_line"}};
+  for (const auto& [prefix, name] : rows) {
+    EXPECT_TRUE(std::filesystem::is_empty(config.dataFolder / name));
+    TextureSaver::SaveTexture(Texture({3, 3}), "a.jpg", prefix);
+    TextureSaver::SaveRenderTexture(Texture({5, 5}), "a.jpg", prefix);
+    const auto file = config.dataFolder / name / (prefix + std::string("a.jpg"));
+    EXPECT_THAT(ReadFile(file).value(), testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(ReadPicture(file)->Width(), 5);
+  }
+}
+
+TEST_F(Saver, AFailureReachesTheCaller) {
+  std::filesystem::create_directories(config.dataFolder / "_saved/Saved-taken/inside");
+  for (const char* name : {"taken", "x/../../escaped"}) {
+    EXPECT_ANY_THROW(TextureSaver::SaveTexture(Texture({1, 1}), name, "Saved-")) << name;
+  }
+}
+
+TEST_F(Saver, TheLastTextureHandedOverCanBeTakenOnce) {
+  const auto second = std::make_shared<Texture>(IVec2(1));
+  TextureDataContainer::SetTempTexture(std::make_shared<Texture>(IVec2(1)));
+  TextureDataContainer::SetTempTexture(second);
+  Frames();
+  EXPECT_EQ(TextureDataContainer::GetTempTexture(), second);
+  Frames();
+  EXPECT_EQ(TextureDataContainer::GetTempTexture(), nullptr);
+}
+
+}  // namespace
+}  // namespace painting
