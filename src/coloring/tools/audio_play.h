@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine/media/audio_source.h"
-#include "engine/ui/pointers.h"
 
 namespace coloring {
 
 // Plays its object's audio source when the object's collider is pressed.
-class AudioPlay : public engine::Component, public engine::PressHandler {
+class AudioPlay : public engine::Component {
  public:
-  void Start() override { audioSource = Owner().Get<engine::AudioSource>(); }
-  void OnPointerDown(const engine::Touch& /*touch*/) override {
-    if (audioSource) audioSource->Play();
-  }
+  void Start() override;
+  void Update() override;
 
  private:
   engine::Handle<engine::AudioSource> audioSource;

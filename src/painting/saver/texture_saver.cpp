@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "device/photo_album.h"
 #include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/graphics/codecs.h"
 #include "engine/storage/files.h"
 
@@ -11,6 +14,8 @@ namespace painting {
 using namespace engine;
 
 namespace {
+
+constexpr std::string_view album = "ColoringSave";
 
 constexpr std::pair<std::string_view, std::string_view> folderOfPrefix[] = {
     {TextureSaver::exportPrefix, "_export"},
@@ -30,6 +35,20 @@ void TextureSaver::SaveTexture(const Texture& texture, std::string_view fileName
   for (const auto& [known, folder] : folderOfPrefix) {
     if (prefix == known) WriteFile(root / folder / name, EncodePng(texture));
   }
+}
+
+std::future<bool> TextureSaver::SaveGallery(TexturePtr texture, std::string_view fileName,
+                                            std::string_view prefix) {
+  // A compressed texture unpacks when it is read, so the worker gets a copy of its own.
+  if (texture->IsCompressed()) texture = std::make_shared<Texture>(*texture);
+  return Workers().Run([texture, name = fmt::format("{}{}", prefix, fileName)] {
+    try {
+      return device::SaveToAlbum(EncodePng(*texture), album, name).has_value();
+    } catch (const PictureError& error) {
+      LogError("[TextureSaver] {}", error.what());
+      return false;
+    }
+  });
 }
 
 }  // namespace painting

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <future>
 #include <string_view>
 
 #include "engine/graphics/texture.h"
@@ -23,6 +23,11 @@ class TextureSaver {
                                 std::string_view prefix) {
     SaveTexture(renderTexture, fileName, prefix);
   }
+
+  // Adds the picture to the photo album on a worker thread, and tells whether that worked. The texture must
+  // not be edited meanwhile.
+  static std::future<bool> SaveGallery(engine::TexturePtr texture, std::string_view fileName,
+                                       std::string_view prefix);
 };
 
 }  // namespace painting

@@ -102,8 +102,8 @@ void FillWithWax(GrainTile& tile) {
   }
 }
 
-void AddSparkle(GrainTile& tile, float radius) {
-  tile.ForEachNear(glm::floor(tile.RollPoint()) + 0.5f, radius, [&](Rgba& pixel, Vec2 offset) {
+void AddSparkle(GrainTile& tile, Vec2 centre, float radius) {
+  tile.ForEachNear(glm::floor(centre) + 0.5f, radius, [&](Rgba& pixel, Vec2 offset) {
     const Vec2 away = glm::abs(offset) / radius;
     const float star = std::clamp((1 - std::sqrt(away.x) - std::sqrt(away.y)) * 7 + 0.6f, 0.0f, 1.0f);
     const float glow = 0.6f * std::pow(std::max(0.0f, 1 - 1.4f * glm::length(away)), 1.5f);
@@ -121,7 +121,14 @@ void FillWithGlitter(GrainTile& tile) {
     const float radius = 2.2f + 2.4f * tile.Roll();
     tile.ForEachNear(tile.RollPoint(), radius, [flake](Rgba& pixel, Vec2) { pixel = flake; });
   }
-  for (int i = 0; i < tile.OnePer(4200); ++i) AddSparkle(tile, i % 3 == 0 ? 36 : 15 + 10 * tile.Roll());
+  // One star somewhere in each square, so that they neither clump nor leave a stroke without any.
+  constexpr int square = 64;
+  const int across = tile.side / square;
+  for (int i = 0; i < across * across; ++i) {
+    const Vec2 within = Vec2{tile.Roll(), tile.Roll()} * 0.64f + 0.18f;
+    const float radius = i % 3 == 0 ? 34 : 13 + 11 * tile.Roll();
+    AddSparkle(tile, (Vec2(i % across, i / across) + within) * float{square}, radius);
+  }
 }
 
 // The droplets thin out from the middle of the jet along a bell curve.

@@ -32,6 +32,17 @@ TEST_F(Saver, AFailureReachesTheCaller) {
   }
 }
 
+TEST_F(Saver, TellsWhetherTheAlbumTookThePicture) {
+  const auto picture = std::make_shared<Texture>(IVec2(2));
+  const auto album = config.dataFolder / "Pictures/ColoringSave";
+  EXPECT_TRUE(TextureSaver::SaveGallery(picture, "a.jpg", "Export-").get());
+  EXPECT_FALSE(std::filesystem::is_empty(album));
+
+  std::filesystem::remove_all(album);
+  WriteFile(album, "in the way");
+  EXPECT_FALSE(TextureSaver::SaveGallery(picture, "a.jpg", "Export-").get());
+}
+
 TEST_F(Saver, TheLastTextureHandedOverCanBeTakenOnce) {
   const auto second = std::make_shared<Texture>(IVec2(1));
   TextureDataContainer::SetTempTexture(std::make_shared<Texture>(IVec2(1)));

@@ -17,8 +17,15 @@ class Zoom : public support::BoardTest {
   void Pinch(float from, float to, float shift = 0, float y = 0.5f) {
     Press({0.5f - from / 2, 0.5f}, 0);
     Press({0.5f + from / 2, y}, 1);
-    Input().Move(0, Vec2(0.5f - to / 2 + shift, 0) * 1080.0f + Vec2(0, 960));
-    Move({0.5f + to / 2 + shift, y}, 1);
+    // In one leap the fingers would land beside a board that has yet to grow or follow them.
+    const int steps = to > from ? 20 : 1;
+    for (int step = 1; step <= steps; ++step) {
+      const float share = static_cast<float>(step) / steps;
+      const float centre = 0.5f + shift * share;
+      const float reach = glm::mix(from, to, share) / 2;
+      Input().Move(0, {(centre - reach) * 1080, 960});
+      Move({centre + reach, y}, 1);
+    }
   }
 
   void LetGo() {
