@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/graphics/codecs.h"
@@ -19,8 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view unfinishedPrefix = ".unfinished-write-";
-
-enum class Durability { Cached, OnDisk };
 
 [[noreturn]] void ThrowErrno(const fs::path& path) {
   const std::error_code error(errno, std::generic_category());
@@ -49,25 +48,34 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
   return true;
 }
 
-void Replace(const fs::path& path, std::string_view bytes, Durability durability) {
+}  // namespace
+
+StagedFile::StagedFile(fs::path path, std::string_view bytes, Durability durability)
+    : path_(std::move(path)), durability_(durability) {
   static std::atomic<unsigned> serial;
-  const fs::path folder = fs::absolute(path).parent_path();
-  const fs::path unfinished = folder / fmt::format("{}{}-{}", unfinishedPrefix, getpid(), ++serial);
+  const fs::path folder = fs::absolute(path_).parent_path();
   MakeFolders(folder, durability);
+  unfinished_ = folder / fmt::format("{}{}-{}", unfinishedPrefix, getpid(), ++serial);
   try {
-    const FileDescriptor file(unfinished, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (!file.IsOpen() || !WriteAll(file, bytes)) ThrowErrno(path);
-    WriteFault::Check(path);
-    if (durability == Durability::OnDisk && fsync(file.Number()) != 0) ThrowErrno(path);
-    if (rename(unfinished.c_str(), path.c_str()) != 0) ThrowErrno(path);
+    const FileDescriptor file(unfinished_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (!file.IsOpen() || !WriteAll(file, bytes)) ThrowErrno(path_);
+    WriteFault::Check(path_);
+    if (durability == Durability::OnDisk && fsync(file.Number()) != 0) ThrowErrno(path_);
   } catch (...) {
-    unlink(unfinished.c_str());
+    unlink(unfinished_.c_str());
     throw;
   }
-  if (durability == Durability::OnDisk) SyncFolder(folder);
 }
 
-}  // namespace
+StagedFile::~StagedFile() {
+  if (!unfinished_.empty()) unlink(unfinished_.c_str());
+}
+
+void StagedFile::Commit() {
+  if (rename(unfinished_.c_str(), path_.c_str()) != 0) ThrowErrno(path_);
+  const fs::path folder = std::exchange(unfinished_, {}).parent_path();
+  if (durability_ == Durability::OnDisk) SyncFolder(folder);
+}
 
 std::optional<std::string> ReadFile(const fs::path& path) {
   const FileDescriptor file(path, O_RDONLY);
@@ -100,10 +108,10 @@ TexturePtr ReadPicture(const fs::path& path) {
   }
 }
 
-void WriteFile(const fs::path& path, std::string_view bytes) { Replace(path, bytes, Durability::OnDisk); }
+void WriteFile(const fs::path& path, std::string_view bytes) { StagedFile(path, bytes).Commit(); }
 
 void WriteCacheFile(const fs::path& path, std::string_view bytes) {
-  Replace(path, bytes, Durability::Cached);
+  StagedFile(path, bytes, Durability::Cached).Commit();
 }
 
 void RemoveUnfinishedWrites(const fs::path& folder) {

@@ -21,6 +21,28 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 // The same without waiting for the disk, for what can be fetched again: a power cut may leave it damaged.
 void WriteCacheFile(const std::filesystem::path& path, std::string_view bytes);
 
+enum class Durability { Cached, OnDisk };
+
+// A write in two steps, for files that belong together: once all of them are staged, a full disk can no
+// longer leave some old and some new. Both steps throw std::system_error.
+class StagedFile {
+ public:
+  // Writes the bytes beside the file, which stays as it is.
+  StagedFile(std::filesystem::path path, std::string_view bytes, Durability durability = Durability::OnDisk);
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+  // Discards bytes that were not committed.
+  ~StagedFile();
+
+  // Puts them in the file's place.
+  void Commit();
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path unfinished_;
+  Durability durability_;
+};
+
 // Removes what killed writes left in and below a folder to which nobody is writing now.
 void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 

@@ -24,16 +24,36 @@ constexpr std::pair<std::string_view, std::string_view> folderOfPrefix[] = {
     {TextureSaver::linePrefix, "_line"},
 };
 
+// Empty for an unknown prefix, and for a name that would leave the folder.
+std::filesystem::path PictureFile(std::string_view prefix, std::string_view fileName) {
+  const std::string name = fmt::format("{}{}", prefix, fileName);
+  for (const auto& [known, folder] : folderOfPrefix) {
+    if (prefix == known && IsPlainFileName(name)) return Application().DataFolder() / folder / name;
+  }
+  return {};
+}
+
 }  // namespace
 
 void TextureSaver::SaveTexture(const Texture& texture, std::string_view fileName, std::string_view prefix) {
-  const std::string name = fmt::format("{}{}", prefix, fileName);
-  if (!IsPlainFileName(name)) throw std::invalid_argument(fmt::format("\"{}\" is not a file name", name));
+  SaveTogether(std::array{Picture{prefix, texture}}, fileName);
+}
 
-  const std::filesystem::path& root = Application().DataFolder();
-  for (const auto& [known, folder] : folderOfPrefix) std::filesystem::create_directories(root / folder);
-  for (const auto& [known, folder] : folderOfPrefix) {
-    if (prefix == known) WriteFile(root / folder / name, EncodePng(texture));
+void TextureSaver::SaveTogether(std::span<const Picture> pictures, std::string_view fileName) {
+  if (PictureFile(thumbnailPrefix, fileName).empty()) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not a file name", fileName));
+  }
+  for (const auto& [prefix, folder] : folderOfPrefix) {
+    std::filesystem::create_directories(Application().DataFolder() / folder);
+  }
+
+  std::vector<std::optional<StagedFile>> staged(pictures.size());
+  Workers().ForEach(static_cast<int>(pictures.size()), [&](int i) {
+    const std::filesystem::path file = PictureFile(pictures[i].prefix, fileName);
+    if (!file.empty()) staged[i].emplace(file, EncodePng(pictures[i].texture));
+  });
+  for (auto& file : staged) {
+    if (file) file->Commit();
   }
 }
 
@@ -49,6 +69,19 @@ std::future<bool> TextureSaver::SaveGallery(TexturePtr texture, std::string_view
       return false;
     }
   });
+}
+
+bool TextureSaver::HasPictures(std::string_view fileName) {
+  return std::ranges::any_of(std::views::keys(folderOfPrefix), [fileName](std::string_view prefix) {
+    std::error_code ignored;
+    return std::filesystem::exists(PictureFile(prefix, fileName), ignored);
+  });
+}
+
+void TextureSaver::RemovePictures(std::string_view fileName) {
+  std::error_code ignored;
+  for (const auto& [prefix, folder] : folderOfPrefix)
+    std::filesystem::remove(PictureFile(prefix, fileName), ignored);
 }
 
 }  // namespace painting

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <span>
 #include <string_view>
 
 #include "engine/graphics/texture.h"
@@ -16,8 +17,7 @@ class TextureSaver {
   static constexpr std::string_view linePrefix = "Line-";
 
   // Writes prefix + fileName into the prefix's folder; with any other prefix than those above, nothing. The
-  // file is durable on return. A failure throws and leaves the earlier file whole. Any thread may call these,
-  // so the pictures of a work can be written side by side.
+  // file is durable on return. A failure throws and leaves the earlier file whole. Any thread may call these.
   static void SaveTexture(const engine::Texture& texture, std::string_view fileName, std::string_view prefix);
   static void SaveRenderTexture(const engine::Texture& renderTexture, std::string_view fileName,
                                 std::string_view prefix) {
@@ -28,6 +28,19 @@ class TextureSaver {
   // not be edited meanwhile.
   static std::future<bool> SaveGallery(engine::TexturePtr texture, std::string_view fileName,
                                        std::string_view prefix);
+
+  struct Picture {
+    std::string_view prefix;
+    const engine::Texture& texture;
+  };
+
+  // Writes the pictures side by side and only then puts them in place, in their order: a full disk replaces
+  // none of them.
+  static void SaveTogether(std::span<const Picture> pictures, std::string_view fileName);
+
+  // Both cover all four prefixes, and neither throws.
+  [[nodiscard]] static bool HasPictures(std::string_view fileName);
+  static void RemovePictures(std::string_view fileName);
 };
 
 }  // namespace painting
