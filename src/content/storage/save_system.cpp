@@ -165,6 +165,11 @@ SaveSystem::Text SaveSystem::GetSVGIn(const Path& folder, Name contentID) {
   return text;
 }
 
+void SaveSystem::RemoveSVGIn(const Path& folder, Name contentID) {
+  std::error_code ignored;
+  std::filesystem::remove(TextIn(folder, contentID), ignored);
+}
+
 TexturePtr SaveSystem::GetColoringContentSVGTexture(Name contentID) const {
   return ReadPicture(FileIn(COLORINGSVGTEXTURE_SAVE_FOLDER(), contentID));
 }

@@ -83,6 +83,7 @@ class SaveSystem {
   // The same for any folder, such as OlderSVGFolder().
   static void SaveSVGIn(const Path& folder, Name contentID, std::string_view svgData);
   [[nodiscard]] static Text GetSVGIn(const Path& folder, Name contentID);
+  static void RemoveSVGIn(const Path& folder, Name contentID);
 
   [[nodiscard]] engine::TexturePtr GetColoringContentSVGTexture(Name contentID) const;
   void SaveColoringContentSVGTexture(Name contentID, const engine::Texture& texture) const;
