@@ -40,9 +40,13 @@ TexturePtr SVGCellColoringBoard::CreateCellTrackingTexture(const Sprite& builded
 }
 
 TexturePtr SVGCellColoringBoard::RenderSprite(const Sprite& sprite, IVec2 size) const {
+  return Resample(*sprite.TextureFor(size), size, *svgSetting.GetTextureMaterial());
+}
+
+TexturePtr SVGCellColoringBoard::Resample(const Texture& page, IVec2 size, const Material& material) {
   auto picture = std::make_shared<Texture>(size);
-  Blit(*sprite.TextureFor(size), *picture);
-  svgSetting.GetTextureMaterial()->ApplyTo(*picture);
+  Blit(page, *picture);
+  material.ApplyTo(*picture);
   return picture;
 }
 

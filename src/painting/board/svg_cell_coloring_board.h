@@ -22,6 +22,11 @@ class SVGCellColoringBoard : public CellColoringBoard {
   // The line art for a save: one sample for each pixel of the paint layer. It is shared, not to be edited.
   [[nodiscard]] engine::TexturePtr RenderLineArt() const;
 
+  // A rendered page at another size, through the settings' material. This is how the tracking picture is
+  // made.
+  [[nodiscard]] static engine::TexturePtr Resample(const engine::Texture& page, engine::IVec2 size,
+                                                   const engine::Material& material);
+
  private:
   [[nodiscard]] engine::SpritePtr BuildSprite(std::string_view svgText) const;
   engine::Image& CreateSVGCover(engine::SpritePtr buildedSprite);
