@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "device/facts.h"
+#include "device/reminders.h"
 #include "engine/core/startup_error.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/app/app_settings.h"
+#include "framework/app/ob_application.h"
 #include "framework/services/ob_firebase_manager.h"
 #include "scenes/pieces/sounds.h"
 #include "scenes/registry.h"
@@ -21,7 +24,10 @@ App::App(const Options& options) : engine_(options.engine) {
     throw StartupError(fmt::format("--scene: there is no scene \"{}\"", options.firstScene));
   }
   Scenes().Persistent().Instantiate("ColoringSoundManager", scenes::BuildSoundFacade);
+  if (!options.deepLink.empty()) device::SetLaunchLink(options.deepLink);
+  device::StartReminders();
   engine_.Launch(options.firstScene);
+  framework::ObApplication::InitApplication();
   framework::ObFirebaseManager::InitRuntime();
 }
 

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "device/desktop.h"
 #include "driver/monkey.h"
 #include "driver/sight.h"
 #include "engine/graphics/codecs.h"
@@ -119,6 +120,7 @@ void Driver::Execute(std::string_view line) {
   if (Application().IsQuitting()) Fail("the app has quit");
   Dispatch(arguments.Word(), arguments);
   if (!arguments.IsEmpty()) Fail("too many arguments");
+  for (const std::string& request : device::Desktop().TakeRequests()) out_ << request << '\n';
   FailOnEscapes();
   out_.flush();
 }

@@ -54,4 +54,13 @@ class ScrollView : public Clip, public DragHandler {
   std::optional<float> target_;
 };
 
+// Makes the scroll view on its object as tall as its content, up to a limit.
+class ContentHeightFitter : public Layout {
+ public:
+  float maxHeight = 0;
+
+ protected:
+  void Arrange() override { Resize(1, std::min(Owner().Require<ScrollView>().content->Size().y, maxHeight)); }
+};
+
 }  // namespace engine
