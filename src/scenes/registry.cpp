@@ -11,6 +11,7 @@ void RegisterAll() {
   RegisterHouseAds();
   RegisterAccountScreens();
   RegisterPermissionNotice();
+  RegisterDialogTour();
   RegisterPaintingDemos();
   RegisterSimplePopup();
 }

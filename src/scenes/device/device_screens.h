@@ -13,6 +13,8 @@ void RegisterMessages();
 void RegisterHouseAds();
 void RegisterAccountScreens();
 void RegisterPermissionNotice();
+// The scene "DeviceDialogs", which opens each of them.
+void RegisterDialogTour();
 
 void ProvideTemplate(std::string_view path, std::string name, engine::Builder build);
 
