@@ -5,8 +5,10 @@
 #include "device/accounts/account_store.h"
 #include "device/desktop.h"
 #include "device/reminders.h"
+#include "engine/core/guard.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/translations.h"
+#include "framework/app/ob_application.h"
 #include "framework/services/account/membership_manager.h"
 #include "framework/services/account/ob_kov_wrapper.h"
 #include "support/engine_fixture.h"
@@ -83,6 +85,42 @@ TEST_F(DeviceJourney, TheFirstLaunchSchedulesRemindersAndALaterOneOnlyReports) {
   EXPECT_THAT(Scheduled(), SizeIs(3));
   EXPECT_THAT(device::Desktop().TakeRequests(),
               ElementsAre("reminder " + Translations().AppName() + " | " + Translate("local_noti_day1")));
+}
+
+// A bridge whose reminders fail after the first.
+class FullCalendar final : public framework::IObApplication {
+ public:
+  [[nodiscard]] std::string GetDataPath() const override { return ""; }
+  void PermissionCheck(framework::ObPermissionDefine, PermissionCallback) override {}
+  [[nodiscard]] bool IsPermission(framework::ObPermissionDefine) const override { return false; }
+  void AddLocalPush(int id, const std::string&, const std::string&) override {
+    if (id > 1) throw std::runtime_error("no room");
+    ++scheduled;
+  }
+  [[nodiscard]] bool IsTestMode() const override { return false; }
+  [[nodiscard]] bool IsTestModeNonMessage() const override { return false; }
+  [[nodiscard]] std::optional<std::string> GetDeeplinkURL() const override { return {}; }
+  [[nodiscard]] bool CheckAvailableStorageSpace(std::int64_t) const override { return true; }
+  bool IsPushEnabled(bool) override { return true; }
+
+  int scheduled = 0;
+};
+
+TEST_F(DeviceJourney, RemindersThatCannotBeScheduledDoNotStopTheFirstLaunch) {
+  Relaunch();
+  Wait(0.5);
+  Preferences().DeleteKey("isFirstOpenApp");
+  Preferences().DeleteKey("isFirstOpenAppTime");
+  FullCalendar bridge;
+  auto& app = framework::ObApplication::Instance();
+  app.application = &bridge;
+  app.AppFirstOpen();
+  Frames(2);
+  EXPECT_EQ(bridge.scheduled, 1);
+  EXPECT_THAT(TakeEscapes(), ElementsAre("Faild register local notification"));
+  EXPECT_EQ(Preferences().GetInt("isFirstOpenApp"), 1);
+  EXPECT_FALSE(Preferences().GetString("isFirstOpenAppTime").empty());
+  app.application = &framework::ObAndroidApplication::Instance();
 }
 
 TEST_F(DeviceJourney, SigningUpInAndOutLeavesNoAccountDataInTheLogOrInTheClear) {
