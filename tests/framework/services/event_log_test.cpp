@@ -30,6 +30,10 @@ class EventLog : public support::EngineTest {
   }
 
   static std::filesystem::path FailedFile() { return AppFolder() / ObLogSender::failedEventLogListFile; }
+  // The file is written in the background.
+  bool FileComesToBe(bool present) {
+    return RunUntil([&] { return exists(FailedFile()) == present; });
+  }
 
   // The events of each batch that reached the server, by name.
   std::vector<std::vector<std::string>> Delivered() {
@@ -99,7 +103,7 @@ TEST_F(EventLog, ABatchHasTheHeaderThenTheEventsWithTheirDataInOrder) {
   ]
 }})",
                         quoted(device::OsVersion()), quoted(device::UniqueId()), quoted(device::Model())));
-  EXPECT_FALSE(exists(FailedFile()));
+  EXPECT_TRUE(FileComesToBe(false));
 }
 
 TEST_F(EventLog, UndeliveredEventsOfEveryFailedBatchGoWithTheNextLaunchOnce) {
@@ -107,7 +111,7 @@ TEST_F(EventLog, UndeliveredEventsOfEveryFailedBatchGoWithTheNextLaunchOnce) {
   // Two batches that fail together both stay.
   Send({"start_app", "ubid"});
   EXPECT_EQ(Delivered().size(), 2);
-  EXPECT_TRUE(exists(FailedFile()));
+  EXPECT_TRUE(FileComesToBe(true));
 
   config.calendar = {sys_days(2024y / 3 / 6) + 10h, 9h};
   Relaunch();
@@ -118,7 +122,7 @@ TEST_F(EventLog, UndeliveredEventsOfEveryFailedBatchGoWithTheNextLaunchOnce) {
               ElementsAre(ElementsAre("start_app 2024-03-06 19:00:00", "start_app 2024-03-05 19:00:00",
                                       "ubid 2024-03-05 19:00:00"),
                           ElementsAre("tts 2024-03-06 19:00:00")));
-  EXPECT_FALSE(exists(FailedFile()));
+  EXPECT_TRUE(FileComesToBe(false));
 
   Relaunch();
   Send({"start_app"});
@@ -148,6 +152,7 @@ TEST_F(EventLog, AnUnreadableFileIsSetAsideAndAMutedBuildSendsNothing) {
   server.Fail("/q.php");
   Send({"ubid"});
   EXPECT_THAT(Delivered(), SizeIs(1));
+  ASSERT_TRUE(FileComesToBe(true));
   const auto waiting = ReadFile(FailedFile());
   ASSERT_TRUE(waiting);
   UseSettings(R"(, "MuteEventLog": true)");
