@@ -3,8 +3,10 @@
 #include "device/facts.h"
 #include "engine/application.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "framework/services/app_folder.h"
 #include "framework/services/log/ob_log_sender.h"
+#include "framework/services/log/time_checker.h"
 #include "support/engine_fixture.h"
 #include "support/test_server.h"
 
@@ -160,6 +162,36 @@ TEST_F(EventLog, AnUnreadableFileIsSetAsideAndAMutedBuildSendsNothing) {
   Send({"start_app"});
   EXPECT_THAT(Delivered(), IsEmpty());
   EXPECT_EQ(ReadFile(FailedFile()), waiting);
+}
+
+TEST_F(EventLog, ThePlayTimeOfARunIsSentWithTheNextOnceItIsOverASecond) {
+  server.Answer("/q.php", "");
+  TimeChecker::Instance();
+  const auto focusAt = [this](double seconds, bool focused) {
+    Wait(static_cast<float>(seconds - Time().UnscaledNow()));
+    Application().SetFocused(focused);
+  };
+  focusAt(100, false);
+  focusAt(160, true);
+  focusAt(200, false);
+  EXPECT_NEAR(TimeChecker::savedTime(), 140, 0.1);
+
+  Relaunch();
+  TimeChecker::Instance();
+  std::vector<support::ReceivedRequest> requests;
+  ASSERT_TRUE(RunUntil([&] { return !(requests = server.TakeRequests()).empty(); }));
+  EXPECT_THAT(requests[0].body, HasSubstr(R"("event": "tts",)"));
+  EXPECT_THAT(requests[0].body, HasSubstr(R"("stime": 140)"));
+  EXPECT_EQ(TimeChecker::savedTime(), 0);
+
+  // A run without the checker leaves the stored time alone.
+  Relaunch();
+  TimeChecker::SetSavedTime(0.8f);
+  Relaunch();
+  TimeChecker::Instance();
+  Wait(1);
+  EXPECT_THAT(server.TakeRequests(), IsEmpty());
+  EXPECT_FLOAT_EQ(TimeChecker::savedTime(), 0.8f);
 }
 
 }  // namespace
