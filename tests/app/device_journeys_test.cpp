@@ -2,10 +2,12 @@
 
 #include <fstream>
 
+#include "app/options.h"
 #include "device/accounts/account_store.h"
 #include "device/desktop.h"
 #include "device/reminders.h"
 #include "engine/core/guard.h"
+#include "engine/core/startup_error.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/translations.h"
 #include "framework/app/ob_application.h"
@@ -85,6 +87,23 @@ TEST_F(DeviceJourney, TheFirstLaunchSchedulesRemindersAndALaterOneOnlyReports) {
   EXPECT_THAT(Scheduled(), SizeIs(3));
   EXPECT_THAT(device::Desktop().TakeRequests(),
               ElementsAre("reminder " + Translations().AppName() + " | " + Translate("local_noti_day1")));
+}
+
+TEST_F(DeviceJourney, ALinkAsTheLastArgumentIsTheDeepLink) {
+  const char* const arguments[] = {"coloring", "--scene", "DeviceDialogs",
+                                   "pomberry://open?action=loginpopup"};
+  options = ParseOptions(4, arguments).value();
+  Relaunch();
+  Frames(2);
+  EXPECT_EQ(framework::ObApplication::Instance().application->GetDeeplinkURL(),
+            "pomberry://open?action=loginpopup");
+
+  options.deepLink.clear();
+  Relaunch();
+  Frames(2);
+  EXPECT_EQ(framework::ObApplication::Instance().application->GetDeeplinkURL(), std::nullopt);
+  const char* const word[] = {"coloring", "hello"};
+  EXPECT_THROW(ParseOptions(2, word), StartupError);
 }
 
 // A bridge whose reminders fail after the first.
