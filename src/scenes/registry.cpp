@@ -10,6 +10,7 @@ void RegisterAll() {
   RegisterMessages();
   RegisterHouseAds();
   RegisterAccountScreens();
+  RegisterAccountPopup();
   RegisterPermissionNotice();
   RegisterDialogTour();
   RegisterPaintingDemos();

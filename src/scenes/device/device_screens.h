@@ -12,6 +12,7 @@ namespace scenes {
 void RegisterMessages();
 void RegisterHouseAds();
 void RegisterAccountScreens();
+void RegisterAccountPopup();
 void RegisterPermissionNotice();
 // The scene "DeviceDialogs", which opens each of them.
 void RegisterDialogTour();

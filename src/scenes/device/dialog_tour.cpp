@@ -1,8 +1,9 @@
 #include "device/links.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/storage/settings.h"
+#include "engine/storage/resources.h"
 #include "framework/app/ob_application.h"
 #include "framework/services/account/membership_manager.h"
+#include "framework/services/account/ob_kov_info_popup.h"
 #include "framework/services/account/ob_kov_wrapper.h"
 #include "framework/services/ad_manager.h"
 #include "framework/services/app_open_ad_manager.h"
@@ -25,7 +26,13 @@ struct Entry {
 };
 
 // Each opens the device's screen as the app does, so that its looks can be seen in any language and size.
+void OpenAccountPopup() {
+  Object* popup = Resources().Instantiate(ObKOVInfoPopup::path, Scenes().Current());
+  if (popup) popup->Find("popup")->Require<ObKOVInfoPopup>().SettingPopupInfo();
+}
+
 constexpr std::array entries{
+    Entry{"open-account-popup", "Settings and account", OpenAccountPopup},
     Entry{"open-sign-in", "Sign in", ObKOVWrapper::OnLoginPage},
     Entry{"open-sign-up", "Create an account", ObKOVWrapper::OnSignupPage},
     Entry{"open-profile", "Profile", ObKOVWrapper::OnShowProfilePage},
