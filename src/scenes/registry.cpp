@@ -10,7 +10,9 @@ void RegisterAll() {
   RegisterMessages();
   RegisterHouseAds();
   RegisterAccountScreens();
+  RegisterAccountPopup();
   RegisterPermissionNotice();
+  RegisterDialogTour();
   RegisterPaintingDemos();
   RegisterSimplePopup();
 }
