@@ -1,5 +1,6 @@
 #include "scenes/registry.h"
 
+#include "scenes/coloring/coloring_screens.h"
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
 #include "scenes/simple_popup.h"
@@ -12,6 +13,7 @@ void RegisterAll() {
   RegisterAccountScreens();
   RegisterPermissionNotice();
   RegisterPaintingDemos();
+  RegisterColoringScreens();
   RegisterSimplePopup();
 }
 
