@@ -34,12 +34,12 @@ void ColoringJourney::Launch() {
 }
 
 void ColoringJourney::OpenPage(const std::string& pageID) {
-  auto& carriers = content::ColoringCacheDataStoreManager::Instance();
   if (!Scenes().FindComponent<content::DataDownloadManager>()) Launch();
   bool fetched = false;
   content::DataDownloadManager::Instance()->SetSVGContentByID(pageID, [&] { fetched = true; });
   ASSERT_TRUE(RunUntil([&] { return fetched; })) << pageID;
-  carriers.coloringContentCache = content::ColoringContentCache(pageID);
+  content::ColoringCacheDataStoreManager::Instance().coloringContentCache =
+      content::ColoringContentCache(pageID);
   EnterColoring();
 }
 
