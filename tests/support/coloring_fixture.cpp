@@ -1,5 +1,7 @@
 #include "support/coloring_fixture.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "content/server/data_download_manager.h"

@@ -1,5 +1,7 @@
 #include "coloring/screen/coloring_buttons.h"
 
+#include <fmt/format.h>
+
 #include "coloring/screen/screen_events.h"
 #include "framework/sound/coloring_sound_manager.h"
 

@@ -1,5 +1,7 @@
 #include "coloring/screen/coloring_paint_manager.h"
 
+#include <fmt/format.h>
+
 #include "coloring/screen/coloring_buttons.h"
 #include "coloring/screen/mandala_texture_data_container.h"
 #include "coloring/screen/screen_events.h"

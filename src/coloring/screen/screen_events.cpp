@@ -1,5 +1,7 @@
 #include "coloring/screen/screen_events.h"
 
+#include <fmt/format.h>
+
 #include "device/analytics.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"

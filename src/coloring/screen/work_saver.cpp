@@ -1,5 +1,7 @@
 #include "coloring/screen/work_saver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "content/storage/json_util.h"

@@ -1,5 +1,7 @@
 #include "scenes/coloring/coloring_screens.h"
 
+#include <fmt/format.h>
+
 #include "coloring/check/color_check_ui_manager.h"
 #include "coloring/mandala/mandala_sample.h"
 #include "coloring/panel/ui_manager_script.h"
