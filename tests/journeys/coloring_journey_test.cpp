@@ -194,4 +194,27 @@ TEST_F(Coloring, WithoutAPictureTheCheckScreenSavesAndSharesNothing) {
   EXPECT_EQ(*ColoringParameters::panelTypeBefore, framework::PanelType::GALLERY);
 }
 
+// The board stays clear of the controls at every size that a phone or a tablet has.
+TEST_F(Coloring, TheScreensFitPhonesAndTablets) {
+  for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{1536, 2048}, IVec2{1768, 2208}}) {
+    for (const char* locale : {"en_US", "ko_KR"}) {
+      SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, locale));
+      config.screenSize = size;
+      config.locale = locale;
+      Launch();
+      OpenPage(page);
+      const Rect board = Visible("frame/board").WorldRect();
+      for (const char* control : {"homeButton", "saveButton", "scaleSlider", "palette", "tool-bucket"}) {
+        EXPECT_TRUE(Visible(control).WorldRect().Intersection(board).IsEmpty()) << control;
+      }
+      const std::string name = fmt::format("{}x{}-{}", size.x, size.y, locale);
+      Shoot("coloring-" + name);
+      Do("tap saveButton\nuntil scene coloringCheckScene");
+      Shoot("check-" + name);
+      OpenMandalaScreen();
+      Shoot("mandala-" + name);
+    }
+  }
+}
+
 }  // namespace
