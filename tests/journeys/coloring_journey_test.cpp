@@ -131,15 +131,20 @@ TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
     EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), *layer));
   }
 
-  // A first save that fails leaves no name behind.
+  // A first save that fails at any of its writes, the record's and the keys' included, leaves no name behind.
   Launch();
   OpenPage("little-lion");
-  {
-    const WriteFault full;
-    Do("tap saveButton\nwait 0.2");
+  for (int nth = 1; nth <= 5; ++nth) {
+    SCOPED_TRACE(nth);
+    {
+      const WriteFault full(nth);
+      Do("tap saveButton\nwait 0.2\ntap alert-ok");
+    }
+    EXPECT_EQ(Pages(), std::vector{name});
+    EXPECT_FALSE(Preferences().HasKey("little-lion"));
   }
-  EXPECT_EQ(Pages(), std::vector{name});
-  EXPECT_FALSE(Preferences().HasKey("little-lion"));
+  Do("tap saveButton\nuntil scene coloringCheckScene");
+  EXPECT_THAT(Pages(), SizeIs(2));
 }
 
 TEST_F(Coloring, APageThatCannotBeOpenedIsDroppedAndTheMainScreenLoads) {
