@@ -2,6 +2,7 @@
 #include "coloring/screen/work_saver.h"
 #include "content/storage/stored_string_array.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/write_fault.h"
 #include "framework/app/coloring_parameters.h"
@@ -102,6 +103,25 @@ TEST_F(ColoringScreen, TheScreenKeepsClearOfTheBanner) {
   const Rect banner = Visible("adArea").WorldRect();
   EXPECT_GT(banner.Size().y, 0);
   EXPECT_TRUE(Visible("tools").WorldRect().Intersection(banner).IsEmpty());
+}
+
+TEST_F(ColoringScreen, ZoomsOnBothBoards) {
+  for (const char* opening : {"first", "second"}) {
+    SCOPED_TRACE(opening);
+    const Rect before = Visible("frame/board").WorldRect();
+    Do("pinch 200 600\nwait 0.5");
+    Shoot(fmt::format("zoomed-{}", opening));
+    EXPECT_GT(Visible("frame/board").WorldRect().Size().x, 1.5f * before.Size().x);
+    OpenPage(page);
+  }
+}
+
+TEST_F(ColoringScreen, LeavingTellsHowManyWholeSecondsTheChildStayed) {
+  // Leaving takes a little more than half a second of that.
+  Wait(59.2f);
+  Do("tap homeButton\nuntil scene TestMainScene");
+  const auto events = ReadFile(config.dataFolder / "analytics.jsonl").value_or("");
+  EXPECT_THAT(events, HasSubstr(R"("event":"painting_time","parameters":{"time":59})"));
 }
 
 class WorkName : public support::EngineTest {};
