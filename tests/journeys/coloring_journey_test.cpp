@@ -149,7 +149,7 @@ TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
 
 TEST_F(Coloring, APageThatCannotBeOpenedIsDroppedAndTheMainScreenLoads) {
   for (const std::string text :
-       {"<svg", "not a picture", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)"}) {
+       {"", "<svg", "not a picture", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)"}) {
     SCOPED_TRACE(text);
     Launch();
     content::SaveSystem::Instance().SaveCategoryContentSVG("broken", text);
@@ -187,6 +187,23 @@ TEST_F(Coloring, TheCheckScreenTellsWhetherTheAlbumTookThePicture) {
     Do("tap saveBtn\nuntil visible toast");
   }
   EXPECT_EQ(ToastText(), "The artwork could not be saved to the album.");
+}
+
+// The toast follows the content language, the shared text the device's.
+TEST_F(Coloring, TheCheckScreenSpeaksTheLanguagesItShould) {
+  for (const auto& [locale, language, toast, text] :
+       {std::tuple{"en_US", "ko", "작품이 저장되었어요.", "Let's color Pomberry together!"},
+        std::tuple{"ko_KR", "", "Artwork saved.", "함께 Pomberry 색칠하러 가요!"}}) {
+    SCOPED_TRACE(locale);
+    config.locale = locale;
+    Launch();
+    Preferences().SetString(ColoringParameters::Language, language);
+    OpenPage(page);
+    Do("tap saveButton\nuntil scene coloringCheckScene\ntap saveBtn\nuntil visible toast");
+    EXPECT_EQ(ToastText(), toast);
+    const std::string shared = Do("tap shareBtn\nwait 0.5");
+    EXPECT_THAT(shared, AllOf(HasSubstr("| Coloring |"), HasSubstr(text), HasSubstr("/1656/10")));
+  }
 }
 
 TEST_F(Coloring, WithoutAPictureTheCheckScreenSavesAndSharesNothing) {
