@@ -110,10 +110,12 @@ void SaveWork(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // Grain in every pixel, as a crayon or a spray leaves it: the hardest paint layer to compress.
     std::vector<Rgba> pixels(layer->Pixels().size());
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-      pixels[i] = Rgba{static_cast<std::uint8_t>(i * 7 + round), static_cast<std::uint8_t>(i / 2048),
-                       static_cast<std::uint8_t>(round * 31), 255};
+      const auto grain = static_cast<std::uint8_t>((i * 2654435761U + round) >> 24);
+      pixels[i] =
+          Rgba{static_cast<std::uint8_t>(200 + grain / 8), grain, static_cast<std::uint8_t>(round * 31), 255};
     }
     std::ranges::copy(pixels, layer->EditAll().begin());
     ++round;
