@@ -1,5 +1,6 @@
 #include "scenes/registry.h"
 
+#include "scenes/coloring/coloring_screens.h"
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
 #include "scenes/simple_popup.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
   RegisterPermissionNotice();
   RegisterDialogTour();
   RegisterPaintingDemos();
+  RegisterColoringScreens();
   RegisterSimplePopup();
 }
 
