@@ -2,7 +2,9 @@
 
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/simple_popup.h"
+#include "scenes/startup/startup_scenes.h"
 
 namespace scenes {
 
@@ -13,6 +15,8 @@ void RegisterAll() {
   RegisterPermissionNotice();
   RegisterPaintingDemos();
   RegisterSimplePopup();
+  RegisterMainScene();
+  RegisterStartupScenes();
 }
 
 }  // namespace scenes
