@@ -1,5 +1,7 @@
 #include "content/server/server_url.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/settings.h"
 
 namespace content {

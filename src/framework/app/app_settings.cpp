@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/core/startup_error.h"
 #include "engine/screen.h"
 #include "engine/storage/settings.h"
+#include "framework/app/ob_application.h"
 
 namespace framework {
 
@@ -77,6 +79,19 @@ const std::string& ObSettingAppInfomation::GetAppId() {
 
 const std::string& ObSettingAppInfomation::GetstoreId() {
   return IsForAmazon() ? Instance().storeId_amazon : Instance().storeId_googlemarket;
+}
+
+std::string ObSettingAppInfomation::GetPatcherUrl() {
+  const char* kind = GetdeviceType() == DeviceType::Tablet ? "tablet" : "phone";
+  bool isTestMode = true;
+  try {
+    isTestMode = ObApplication::Instance().application->IsTestMode();
+  } catch (const std::exception& error) {
+    LogInfo("ObApplication exception : {}", error.what());
+  }
+  const std::string& base = Settings().Text(isTestMode ? "testVersionBase" : "versionBase");
+  *patcherUrl = fmt::format("{0}/{1}_{2}", base, GetAppId(), kind);
+  return *patcherUrl;
 }
 
 ObProjectSettingConfig ObProjectSettingConfig::FromEnvironment() {

@@ -57,10 +57,14 @@ class ObSettingAppInfomation {
   [[nodiscard]] static const std::string& GetAppId();
   [[nodiscard]] static const std::string& GetstoreId();
   [[nodiscard]] static AndroidPlatform GetCurrentAndroidPlatform() { return Instance().AndroidPlatform; }
+  // The address of the version file for this app and device kind, from the setting "versionBase", or in test
+  // mode "testVersionBase".
+  static std::string GetPatcherUrl();
 
  private:
   static inline engine::RunState<std::optional<ObProjectAppSettings>> instance;
   static inline engine::RunState<DeviceType> deviceType{DeviceType::Unknown};
+  static inline engine::RunState<std::string> patcherUrl;
 };
 
 // How store builds are signed. The running app never reads it.

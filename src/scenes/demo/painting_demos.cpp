@@ -1,5 +1,7 @@
 #include "scenes/demo/painting_demos.h"
 
+#include <fmt/format.h>
+
 #include "engine/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
