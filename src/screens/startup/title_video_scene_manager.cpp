@@ -7,6 +7,7 @@
 #include "framework/services/account/ob_kov_wrapper.h"
 #include "framework/services/ad_manager.h"
 #include "framework/services/app_open_ad_manager.h"
+#include "framework/services/patch/ob_patcher_module.h"
 
 namespace screens {
 
@@ -34,7 +35,8 @@ Routine TitleVideoSceneManager::CorInitProject() {
   } else {
     StartSyncData();
   }
-  co_return;
+  // The clip and the catalogue go on meanwhile; nothing else waits for the patch step.
+  if (!*goesStraightToCatalogue) co_await framework::ObPatcherModule::ObPatchInit();
 }
 
 void TitleVideoSceneManager::InitVideo() {
