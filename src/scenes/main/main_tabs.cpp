@@ -120,9 +120,10 @@ void BuildPageItem(Object& item) {
   item.Add<CategoryContentButtonManager>();
 }
 
+// Beside the panels, so that a pool is ready before its panel is first shown.
 template <class Item>
 void AddPool(Object& panel, std::string name, Builder itemTemplate) {
-  Object& holder = panel.AddChild(std::move(name), Sized(0, 0));
+  Object& holder = panel.Parent()->AddChild(std::move(name), Sized(0, 0));
   holder.Add<PoolSystem<Item>>().itemTemplate = std::move(itemTemplate);
 }
 

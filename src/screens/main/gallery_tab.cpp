@@ -23,6 +23,18 @@ using content::SaveSystem;
 using content::StoredStringArray;
 using framework::ColoringParameters;
 
+namespace {
+
+// The works as they are listed, "work-0" first.
+void NameWorks(const Object& list) {
+  int index = 0;
+  for (auto* item : list.GetAllInChildren<GalleryContentPooledObject>()) {
+    item->Owner().name = fmt::format("work-{}", index++);
+  }
+}
+
+}  // namespace
+
 void GalleryContentPooledObject::SetThumbnail(TexturePtr tex) {
   thumbnail = std::move(tex);
   thumbnailImg->sprite = framework::ColoringUtility::ConvertTextureToSprite(thumbnail);
@@ -99,10 +111,7 @@ void GalleryContentManager::SetGalleryContent() {
     item.SetColoringContentData(std::nullopt);
   }
   if (images.empty() && mandalas.empty()) ShowGalleryEmptyView();
-  int index = 0;
-  for (auto* item : parent->GetAllInChildren<GalleryContentPooledObject>()) {
-    item->Owner().name = fmt::format("work-{}", index++);
-  }
+  NameWorks(*parent);
 }
 
 bool GalleryContentManager::IsGalleryEmpty() const {
@@ -128,9 +137,11 @@ void GalleryRemoveButtonManager::ProcessOfContentRemoveOnMobileDevice() {
   framework::PlayButtonSound();
   framework::ObNativePopupController::ShowPopup(
       Translate("pmbc_txt_delete_noti"), Translate("pmbc_txt_warning_delete_noti"), Translate("yes"),
-      Translate("no"), [self = Handle<GalleryRemoveButtonManager>(this)] {
+      Translate("no"),
+      [self = Handle<GalleryRemoveButtonManager>(this)] {
         if (self) self->Remove();
-      });
+      },
+      [] {});
 }
 
 void GalleryRemoveButtonManager::ProcessOfContentRemoveOnEditor() {
@@ -147,7 +158,9 @@ void GalleryRemoveButtonManager::Remove() {
   GalleryContentPooledObject& item = *galleryContentPooledObject;
   const bool wasPage = item.IsColoringContent();
   SaveSystem::Instance().RemoveGalleryDataOnMobileDevice(item.GetStoredFileName());
+  Object& list = *item.Owner().Parent();
   item.Owner().SetActive(false);
+  NameWorks(list);
   UIManagerBridge& bridge = *UIManagerBridge::Instance();
   if (bridge.IsGalleryEmpty()) bridge.ShowEmptyGalleryView();
   if (wasPage) {
