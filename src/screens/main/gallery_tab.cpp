@@ -3,6 +3,7 @@
 #include "content/storage/json_util.h"
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
+#include "engine/core/workers.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/translations.h"
@@ -86,27 +87,46 @@ GalleryContentPooledObject& GalleryContentManager::Add(TexturePtr thumbnail, std
   return item;
 }
 
+namespace {
+
+// Every work's thumbnail by its file name, none where it is missing, read side by side.
+std::vector<TexturePtr> ReadThumbnails(const std::vector<std::string>& names) {
+  std::vector<TexturePtr> thumbnails(names.size());
+  Workers().ForEach(static_cast<int>(names.size()), [&](int i) {
+    thumbnails[i] = SaveSystem::Instance().GetStoredThumbnailTexture(names[i]);
+  });
+  return thumbnails;
+}
+
+}  // namespace
+
 void GalleryContentManager::SetGalleryContent() {
-  const SaveSystem& files = SaveSystem::Instance();
   const auto images = StoredStringArray::Read(ColoringParameters::SavedFileNameParameter);
   const auto mandalas = StoredStringArray::Read(ColoringParameters::SavedFileNameMandalaParameter);
   if (!images.empty() || !mandalas.empty()) HideGalleryEmptyView();
+  std::vector<std::string> contentIDs;
+  std::vector<std::string> pageNames;
   for (const std::string& name : images | std::views::reverse) {
-    const std::string contentID = Preferences().GetString(name);
+    std::string contentID = Preferences().GetString(name);
     if (contentID.empty()) continue;
-    TexturePtr thumbnail = files.GetStoredThumbnailTexture(name);
-    if (!thumbnail) continue;
-    auto record = content::JsonUtil::GetJsonObj(contentID);
+    contentIDs.push_back(std::move(contentID));
+    pageNames.push_back(name);
+  }
+  const auto pageThumbnails = ReadThumbnails(pageNames);
+  for (std::size_t i = 0; i < pageNames.size(); ++i) {
+    if (!pageThumbnails[i]) continue;
+    auto record = content::JsonUtil::GetJsonObj(contentIDs[i]);
     // Without its record the page still opens, by its id.
-    if (!record) record.emplace(contentID);
-    auto& item = Add(std::move(thumbnail), name);
+    if (!record) record.emplace(contentIDs[i]);
+    auto& item = Add(pageThumbnails[i], pageNames[i]);
     item.IsMandala(false);
     item.SetColoringContentData(std::move(record));
   }
-  for (const std::string& name : mandalas | std::views::reverse) {
-    TexturePtr thumbnail = files.GetStoredThumbnailTexture(name);
-    if (!thumbnail) continue;
-    auto& item = Add(std::move(thumbnail), name);
+  const std::vector<std::string> mandalaNames(mandalas.rbegin(), mandalas.rend());
+  const auto mandalaThumbnails = ReadThumbnails(mandalaNames);
+  for (std::size_t i = 0; i < mandalaNames.size(); ++i) {
+    if (!mandalaThumbnails[i]) continue;
+    auto& item = Add(mandalaThumbnails[i], mandalaNames[i]);
     item.IsMandala(true);
     item.SetColoringContentData(std::nullopt);
   }
