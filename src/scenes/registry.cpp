@@ -3,7 +3,9 @@
 #include "scenes/coloring/coloring_screens.h"
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/simple_popup.h"
+#include "scenes/startup/startup_scenes.h"
 
 namespace scenes {
 
@@ -17,6 +19,8 @@ void RegisterAll() {
   RegisterPaintingDemos();
   RegisterColoringScreens();
   RegisterSimplePopup();
+  RegisterMainScene();
+  RegisterStartupScenes();
 }
 
 }  // namespace scenes
