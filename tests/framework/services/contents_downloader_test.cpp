@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/translations.h"
+#include "engine/storage/write_fault.h"
 #include "engine/web/web.h"
 #include "framework/services/app_folder.h"
 #include "framework/services/contents/ob_contents_downloader.h"
@@ -103,6 +104,16 @@ TEST_F(ContentsDownloader, ARefusedOrFailedDownloadWritesNothing) {
   DownloadEnglish();
   EXPECT_THAT(Files(), IsEmpty());
   EXPECT_EQ(Downloader().GetDownloadFaildReason(), Translate("network_not_connected"));
+}
+
+TEST_F(ContentsDownloader, AFullDiskLeavesNeitherFileNorMarker) {
+  for (const char* failing : {".mp4", ".bin"}) {
+    SCOPED_TRACE(failing);
+    const WriteFault full([failing](const fs::path& path) { return path.string().ends_with(failing); });
+    Complete(Downloader().RunDownloadContetnsAsync(SystemLanguage::English, 12));
+    EXPECT_THAT(Files(), IsEmpty());
+  }
+  EXPECT_THAT(LogText(), HasSubstr("12_EN.mp4 was not stored"));
 }
 
 TEST_F(ContentsDownloader, ARunWithoutAListSaysSo) {
