@@ -36,12 +36,15 @@ class ContentsDownloader : public support::PatchServerTest {
 
   void DownloadEnglish() { Complete(Downloader().RunDownloadContetnsAsync(SystemLanguage::English)); }
 
-  // The files that the downloader may write, as paths from the app's folder.
+  // The files that the downloader may write, as paths from the app's folder. The event log keeps its own
+  // file beside them, and may be writing it just then.
   static Names Files() {
     Names names;
     for (const auto& entry : fs::recursive_directory_iterator(AppFolder())) {
-      if (entry.path().filename() == "send_failed_event.json") continue;
-      if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(AppFolder()));
+      const fs::path name = entry.path().lexically_relative(AppFolder());
+      const bool isEventLogs =
+          name == "send_failed_event.json" || name.string().starts_with(".unfinished-write-");
+      if (entry.is_regular_file() && !isEventLogs) names.insert(name);
     }
     return names;
   }

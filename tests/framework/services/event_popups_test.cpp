@@ -172,10 +172,11 @@ TEST_F(EventPopups, ExposureRulesHoldThroughRelaunches) {
     Json event;
     std::vector<Step> steps;
   };
+  // The steps keep well clear of each rule's next time: the clock goes on while the version file arrives.
   for (const auto& [event, steps] : {
-           Scenario{rule("times", 2), {{0, "Hello e"}, {30, ""}, {62, "Hello e"}, {124, ""}, {600, ""}}},
-           Scenario{rule("until_ok", 1), {{0, "Hello e"}, {62, "Hello e", "alert-ok"}, {124, ""}, {600, ""}}},
-           Scenario{rule("period", 0), {{0, "Hello e"}, {120, ""}, {182, "Hello e"}}},
+           Scenario{rule("times", 2), {{0, "Hello e"}, {30, ""}, {90, "Hello e"}, {180, ""}, {600, ""}}},
+           Scenario{rule("until_ok", 1), {{0, "Hello e"}, {90, "Hello e", "alert-ok"}, {180, ""}, {600, ""}}},
+           Scenario{rule("period", 0), {{0, "Hello e"}, {120, ""}, {240, "Hello e"}}},
        }) {
     SCOPED_TRACE(event.dump());
     std::filesystem::remove(AppFolder() / "event_history.json");
