@@ -18,6 +18,7 @@ namespace {
 // The program is detached, so it may outlive the app.
 bool Launch(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

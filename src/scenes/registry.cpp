@@ -1,8 +1,11 @@
 #include "scenes/registry.h"
 
+#include "scenes/coloring/coloring_screens.h"
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/simple_popup.h"
+#include "scenes/startup/startup_scenes.h"
 
 namespace scenes {
 
@@ -14,7 +17,10 @@ void RegisterAll() {
   RegisterPermissionNotice();
   RegisterDialogTour();
   RegisterPaintingDemos();
+  RegisterColoringScreens();
   RegisterSimplePopup();
+  RegisterMainScene();
+  RegisterStartupScenes();
 }
 
 }  // namespace scenes

@@ -1,0 +1,117 @@
+#include "framework/services/patch/ob_patcher_data_parsor.h"
+
+#include "device/links.h"
+#include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/translations.h"
+#include "framework/app/app_settings.h"
+#include "framework/services/patch/ob_patch_data_container.h"
+#include "framework/services/patch/ob_patcher_local_file_manager.h"
+#include "framework/services/patch/ob_patcher_module.h"
+#include "framework/services/patch/patch_events.h"
+#include "framework/ui/ob_native_popup_controller.h"
+
+namespace framework {
+
+using namespace engine;
+
+namespace {
+
+constexpr auto noticeTitle = "Notice";
+
+std::vector<Json> ObjectsOf(const Json& list) {
+  std::vector<Json> objects;
+  for (const Json& element : AsArray(list)) objects.push_back(AsObject(element));
+  return objects;
+}
+
+ObDLCInfo ContentOf(const Json& entry) {
+  const Json& file = entry.at("data");
+  return {.nID = AsInteger<int>(entry.at("album_item_id")),
+          .fileSize = AsInteger<std::uint64_t>(file.at("size")),
+          .contentsLanguage = AsText(entry.at("lang")),
+          .checksum = AsText(file.at("checksum")),
+          .downloadURL = AsText(file.at("url"))};
+}
+
+void SendUpdateButton(const char* button) { SendPatcherEvent("patcher_update", {{"button", button}}); }
+
+}  // namespace
+
+int AppMajorVersion(std::string_view version) {
+  return ParseInteger<int>(version.substr(0, version.find('.')));
+}
+
+int ServerMajorVersion(std::string_view version) {
+  return ParseInteger<int>(version.substr(0, version.find_first_of(",.")));
+}
+
+std::string StoreLink() {
+  const bool isAmazon = ObSettingAppInfomation::GetCurrentAndroidPlatform() == AndroidPlatform::Amazon;
+  return (isAmazon ? "amzn://apps/android?p=" : "market://details?id=") +
+         ObSettingAppInfomation::GetstoreId();
+}
+
+Routine ObPatcherDataParsor::ParsingPathcerDataFromText(std::string text) {
+  if (text.empty()) {
+    LogInfo("[Exception] version text is invailable");
+    co_return;
+  }
+  joAppVersionFile = ParseJsonObject(text);
+  *ObPatchDataContainer::joAppInfo = AsObject(joAppVersionFile.at("app_info"));
+  *ObPatchDataContainer::joCdnListData = AsObject(joAppVersionFile.at("listdata"));
+  *ObPatchDataContainer::joEventListData = ObjectsOf(joAppVersionFile.at("event"));
+  *ObPatchDataContainer::strAppNotice = AsText(joAppVersionFile.at("notice"));
+  *ObPatchDataContainer::nAppVersion = AsInteger<int>(joAppVersionFile.at("version"));
+  co_await ParsingAppInfo();
+  co_await ParsingCDNList();
+}
+
+Routine ObPatcherDataParsor::ParsingAppInfo() {
+  const Json& appInfo = **ObPatchDataContainer::joAppInfo;
+  const std::string notice = OptionalText(appInfo, "notice");
+  const bool isForced = AsInteger<long>(appInfo.at("force_update")) != 0;
+  const int serverVersion = ServerMajorVersion(AsText(appInfo.at("version")));
+  if (AppMajorVersion(Settings().Text("appVersion")) >= serverVersion) co_return;
+
+  if (isForced) {
+    ObNativePopupController::ShowPopup(noticeTitle, notice, Translate("alert_button_ok"), "",
+                                       ActionForceUpdate);
+  } else if (!notice.empty()) {
+    ObNativePopupController::ShowPopup(
+        noticeTitle, notice, Translate("alert_button_ok"), Translate("alert_button_cancel"),
+        [] { SendUpdateButton("ok"); }, [] { SendUpdateButton("close"); });
+  }
+  co_await NextFrame();
+}
+
+void ObPatcherDataParsor::ActionForceUpdate() {
+  SendUpdateButton("ok");
+  device::OpenLink(StoreLink());
+  Application().Quit();
+}
+
+Routine ObPatcherDataParsor::ParsingCDNList() {
+  const std::string url = AsText(ObPatchDataContainer::joCdnListData->value().at("url"));
+  ObPatcherLocalFileManager list(
+      url, ObPatcherLocalFileManager::localFolderPath() / ObPatcherLocalFileManager::cdnListFileName);
+  if (co_await ObPatcherModule::GetNetworkState()) {
+    co_await list.RunLocalFileUpdate();
+  } else {
+    list.ReadLocalFile();
+  }
+  co_await CreateCdnDataList(list.GetLocalFileText());
+}
+
+Routine ObPatcherDataParsor::CreateCdnDataList(std::string text) {
+  const Json contentList = ParseJsonObject(text);
+  std::vector<ObDLCInfo> contents;
+  if (const Json* albums = FindMember(contentList.at("data"), "album_list")) {
+    for (const Json& entry : AsArray(*albums)) contents.push_back(ContentOf(entry));
+  }
+  if (!contents.empty()) *ObPatchDataContainer::lstDLCInfo = std::move(contents);
+  co_await NextFrame();
+}
+
+}  // namespace framework

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/routine.h"
+#include "framework/services/json_values.h"
+
+namespace framework {
+
+// Reads the version file into ObPatchDataContainer, tells the user of a newer app version, and fetches the
+// content list that the file names. A file that lacks what it must have throws, which ends the reading.
+class ObPatcherDataParsor {
+ public:
+  engine::Routine ParsingPathcerDataFromText(std::string text);
+  // The update and notice alerts. They do not wait for the user.
+  engine::Routine ParsingAppInfo();
+  // Opens the store's page of the app and quits.
+  static void ActionForceUpdate();
+  engine::Routine ParsingCDNList();
+  engine::Routine CreateCdnDataList(std::string text);
+
+  Json joAppVersionFile;
+};
+
+// The number before the first "." of the app's own version, such as 1 for "1.2.3". Throws for a version
+// that does not begin with one.
+[[nodiscard]] int AppMajorVersion(std::string_view version);
+// The number before the first "," or "." of the server's version, such as 10 for "10,2".
+[[nodiscard]] int ServerMajorVersion(std::string_view version);
+// The address of the app's page in its store.
+[[nodiscard]] std::string StoreLink();
+
+}  // namespace framework

@@ -1,0 +1,152 @@
+#include "device/desktop.h"
+#include "engine/application.h"
+#include "engine/storage/files.h"
+#include "engine/ui/text.h"
+#include "engine/web/web.h"
+#include "framework/services/app_folder.h"
+#include "framework/services/patch/ob_patch_data_container.h"
+#include "framework/services/patch/ob_patcher_module.h"
+#include "support/patch_server_fixture.h"
+
+namespace framework {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+constexpr auto listText = R"({"data": {"album_list": [
+    {"album_item_id": 12, "lang": "EN", "data": {"size": 300, "checksum": "3fa9", "url": "https://x/a.mp4"}},
+    {"album_item_id": 13, "lang": "KO", "data": {"size": 400, "checksum": "77", "url": "https://x/b.png"}}]}})";
+
+class PatchStep : public support::PatchServerTest {
+ protected:
+  void SetUp() override {
+    server.Answer(listPath, listText);
+    PublishVersion("1.0", 0, "");
+    Relaunch();
+  }
+
+  void RunPatchStep() { Complete(ObPatcherModule::ObPatchInit()); }
+
+  static std::string AlertMessage() { return Visible("alert-message").Require<Text>().text; }
+  static std::filesystem::path StoredVersion() { return AppFolder() / "version_data.json"; }
+};
+
+TEST_F(PatchStep, AlertsFollowTheMajorVersions) {
+  enum class Shown { nothing, forced, notice };
+  struct Row {
+    const char* appVersion;
+    const char* serverVersion;
+    int force;
+    const char* notice;
+    Shown shown;
+  };
+  for (const Row row :
+       {Row{"3.1", "3.0.5", 1, "Update!", Shown::nothing}, Row{"3.1", "4", 1, "Update!", Shown::forced},
+        Row{"3.1", "4", 0, "Update!", Shown::notice}, Row{"3.1", "4", 0, "", Shown::nothing},
+        Row{"1.2.3", "10,2", 0, "Update!", Shown::notice},
+        Row{"10.0.0", "10,2", 1, "Update!", Shown::nothing}}) {
+    SCOPED_TRACE(fmt::format("{} against {}", row.appVersion, row.serverVersion));
+    SetSettings(fmt::format(R"("appVersion": "{}")", row.appVersion));
+    PublishVersion(row.serverVersion, row.force, row.notice);
+    Relaunch();
+    RunPatchStep();
+    Frames(2);
+    EXPECT_EQ(IsVisible("alert-ok"), row.shown != Shown::nothing);
+    EXPECT_EQ(IsVisible("alert-cancel"), row.shown == Shown::notice);
+    EXPECT_THAT(LogText(), Not(HasSubstr("cannot be read")));
+  }
+}
+
+TEST_F(PatchStep, NoticeButtonsAreLoggedAndTheForcedOneLeadsToTheStore) {
+  PublishVersion("9", 0, "New pages!\\nUpdate now.");
+  Relaunch();
+  RunPatchStep();
+  Frames(2);
+  EXPECT_EQ(AlertMessage(), "New pages!\nUpdate now.");
+  EXPECT_EQ(Visible("alert-title").Require<Text>().text, "Notice");
+  Do("tap alert-cancel\nwait 1");
+  EXPECT_THAT(TakeEvents("patcher"), ElementsAre("patcher_update button=close"));
+  EXPECT_FALSE(Application().IsQuitting());
+
+  PublishVersion("9", 1, "You need the new version.");
+  Relaunch();
+  device::Desktop().simulatedSchemes.insert("market");
+  RunPatchStep();
+  Frames(2);
+  EXPECT_FALSE(IsVisible("alert-cancel"));
+  // The driver prints the links that the app opens.
+  EXPECT_THAT(Do("tap alert-ok"), HasSubstr("link market://details?id=com.orbelune.pomberry.coloring"));
+  EXPECT_TRUE(Application().IsQuitting());
+}
+
+TEST_F(PatchStep, KeepsThePartsOfTheVersionFileAndTheContentList) {
+  PublishVersion("1", 0, "", R"([{"event_id": "e1"}, {"event_id": "e2"}])");
+  RunPatchStep();
+  ASSERT_TRUE(ObPatchDataContainer::isValidPatchData());
+  EXPECT_EQ(ObPatchDataContainer::joEventListData->value().size(), 2);
+  EXPECT_EQ(*ObPatchDataContainer::strAppNotice, "A word from the server");
+  EXPECT_EQ(*ObPatchDataContainer::nAppVersion, 7);
+  EXPECT_THAT(ObPatchDataContainer::lstDLCInfo->value(),
+              ElementsAre(ObDLCInfo{12, 300, "EN", "3fa9", "https://x/a.mp4"},
+                          ObDLCInfo{13, 400, "KO", "77", "https://x/b.png"}));
+
+  // A list that breaks the rules ends the step and leaves the list that was read before.
+  for (const char* list : {R"({"data": {}})",
+                           R"({"data": {"album_list": [{"album_item_id": 1, "lang": "EN",
+                               "data": {"size": 1, "url": "https://x/c.mp4"}}]}})",
+                           "not JSON"}) {
+    SCOPED_TRACE(list);
+    server.Answer(listPath, list);
+    RunPatchStep();
+    EXPECT_EQ(ObPatchDataContainer::lstDLCInfo->value().size(), 2);
+  }
+}
+
+TEST_F(PatchStep, FirstLaunchOfflineSaysSoAndItsButtonQuits) {
+  Web().SetOffline(true);
+  RunPatchStep();
+  Frames(2);
+  EXPECT_THAT(AlertMessage(), HasSubstr("can't reach its server.\n"));
+  EXPECT_FALSE(IsVisible("alert-cancel"));
+  EXPECT_THAT(LogText(), HasSubstr("[Exception] version text is invailable"));
+  EXPECT_FALSE(ObPatchDataContainer::isValidPatchData());
+
+  Do("tap alert-ok");
+  EXPECT_TRUE(Application().IsQuitting());
+  // The event waits for the network, and goes with the next run's first batch.
+  Relaunch();
+  RunPatchStep();
+  Wait(1);
+  EXPECT_THAT(TakeEvents("patcher"), Contains("patcher_error msg=first_connection_failed"));
+}
+
+TEST_F(PatchStep, OnlyAJsonObjectReplacesTheStoredCopy) {
+  PublishVersion("5", 0, "From the stored copy");
+  RunPatchStep();
+  const auto good = ReadFile(StoredVersion());
+  ASSERT_TRUE(good);
+
+  for (const auto& [answer, status] : std::vector<std::pair<std::string, int>>{
+           {"<html>Sign in to the hotel's network</html>", 200}, {"", 200}, {"[1, 2]", 200}, {"", 500}}) {
+    SCOPED_TRACE(answer);
+    server.Answer(versionPath, answer, status);
+    Relaunch();
+    TakeEvents();
+    RunPatchStep();
+    Wait(1);
+    EXPECT_EQ(ReadFile(StoredVersion()), good);
+    EXPECT_THAT(TakeEvents("patcher"), Contains("patcher_error msg=onFileReceived:HTTPRequestCallNone"));
+  }
+
+  // Offline, the stored copy drives the alerts as if it had just come, without a word about the connection.
+  Relaunch();
+  Web().SetOffline(true);
+  RunPatchStep();
+  Frames(2);
+  EXPECT_EQ(AlertMessage(), "From the stored copy");
+  EXPECT_TRUE(ObPatchDataContainer::lstDLCInfo->has_value());
+}
+
+}  // namespace
+}  // namespace framework

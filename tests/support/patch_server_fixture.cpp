@@ -1,0 +1,67 @@
+#include "support/patch_server_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/device/device_screens.h"
+
+namespace support {
+
+using namespace engine;
+
+void PatchServerTest::SetSettings(const std::string& more) {
+  config.settings = fmt::format(
+      R"({{"versionBase": "{0}/version", "testVersionBase": "{0}/version", "logUrl": "{0}/q.php",
+          "caFile": "{1}", "networkCheckHost": "127.0.0.1"{2}{3}}})",
+      server.Url(), server.CertificateFile(), more.empty() ? "" : ", ", more);
+}
+
+void PatchServerTest::PublishVersion(const std::string& version, int forceUpdate, const std::string& notice,
+                                     const std::string& events) {
+  const nlohmann::ordered_json file = {
+      {"app_info", {{"version", version}, {"force_update", forceUpdate}, {"notice", notice}}},
+      {"listdata", {{"url", server.Url(listPath)}}},
+      {"event", nlohmann::ordered_json::parse(events)},
+      {"notice", "A word from the server"},
+      {"version", 7}};
+  server.Answer(versionPath, file.dump());
+}
+
+std::vector<std::string> PatchServerTest::TakeEvents() {
+  std::vector<std::string> events;
+  for (const auto& request : server.TakeRequests()) {
+    if (request.path != "/q.php" || !request.body.starts_with("data=")) continue;
+    const auto batch = nlohmann::ordered_json::parse(request.body.substr(5));
+    for (const auto& entry : batch.at("log")) {
+      std::string line = entry.at("event");
+      for (const auto& member : entry.items()) {
+        if (member.key() == "event" || member.key() == "time") continue;
+        const auto& value = member.value();
+        line += " " + member.key() + "=" + (value.is_string() ? value.get<std::string>() : value.dump());
+      }
+      events.push_back(line);
+    }
+  }
+  return events;
+}
+
+std::vector<std::string> PatchServerTest::TakeEvents(const std::string& prefix, std::size_t atLeast) {
+  std::vector<std::string> chosen;
+  const auto arrive = [&] {
+    for (auto& event : TakeEvents()) {
+      if (event.starts_with(prefix)) chosen.push_back(std::move(event));
+    }
+    return chosen.size() >= atLeast;
+  };
+  // The server hears a batch in real time, which the simulated frames do not wait for.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!arrive() && std::chrono::steady_clock::now() < deadline) Frames();
+  return chosen;
+}
+
+std::shared_ptr<Engine> PatchServerTest::Start() {
+  auto engine = std::make_shared<Engine>(config);
+  scenes::RegisterMessages();
+  return engine;
+}
+
+}  // namespace support
