@@ -165,6 +165,14 @@ TEST_F(EventLog, AnUnreadableFileIsSetAsideAndAMutedBuildSendsNothing) {
   EXPECT_EQ(ReadFile(FailedFile()), waiting);
 }
 
+TEST_F(EventLog, AsItComesTheAppSendsItsLogToItsOwnBundledSite) {
+  config.settings = "";
+  Relaunch();
+  Send({"start_app"});
+  EXPECT_THAT(server.TakeRequests(), IsEmpty());
+  EXPECT_TRUE(FileComesToBe(false));
+}
+
 TEST_F(EventLog, ThePlayTimeOfARunIsSentWithTheNextOnceItIsOverASecond) {
   server.Answer("/q.php", "");
   TimeChecker::Instance();
