@@ -126,9 +126,9 @@ bool ColoringPaintManager::LoadColoringTexture() {
       return false;
     }
     // Writing it takes longer than the rest of the opening, and nothing waits for it.
-    Workers().Run([tracking, id = coloringContentID] {
+    Workers().Run([files = &SaveSystem::Instance(), tracking, id = coloringContentID] {
       try {
-        SaveSystem::Instance().SaveColoringContentSVGTexture(id, *tracking);
+        files->SaveColoringContentSVGTexture(id, *tracking);
       } catch (const std::exception& error) {
         LogError("[ColoringPaintManager] The picture of {} was not kept: {}", id, error.what());
       }
