@@ -216,6 +216,18 @@ TEST_F(Coloring, WithoutAPictureTheCheckScreenSavesAndSharesNothing) {
   EXPECT_EQ(*ColoringParameters::panelTypeBefore, framework::PanelType::GALLERY);
 }
 
+// Random taps, strokes, pinches and back presses break nothing, on the page and on the mandala screens.
+TEST_F(Coloring, AMonkeyBreaksNothing) {
+  for (const unsigned seed : {1U, 2U, 3U}) {
+    SCOPED_TRACE(seed);
+    Launch();
+    OpenPage(page);
+    Do(fmt::format("monkey {} 150", seed));
+    OpenMandalaScreen();
+    Do(fmt::format("monkey {} 150", seed + 10));
+  }
+}
+
 // The board stays clear of the controls at every size that a phone or a tablet has.
 TEST_F(Coloring, TheScreensFitPhonesAndTablets) {
   for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{1536, 2048}, IVec2{1768, 2208}}) {
