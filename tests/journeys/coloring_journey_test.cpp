@@ -200,6 +200,7 @@ TEST_F(Coloring, TheCheckScreenSpeaksTheLanguagesItShould) {
     Preferences().SetString(ColoringParameters::Language, language);
     OpenPage(page);
     Do("tap saveButton\nuntil scene coloringCheckScene\ntap saveBtn\nuntil visible toast");
+    Shoot(fmt::format("check-content-{}", language));
     EXPECT_EQ(ToastText(), toast);
     const std::string shared = Do("tap shareBtn\nwait 0.5");
     EXPECT_THAT(shared, AllOf(HasSubstr("| Coloring |"), HasSubstr(text), HasSubstr("/1656/10")));
