@@ -1,3 +1,4 @@
+#include "coloring/mandala/mandala_sample.h"
 #include "content/storage/coloring_cache_data_store_manager.h"
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
@@ -93,6 +94,20 @@ TEST_F(Coloring, AMandalaIsDrawnColoredSavedAndReopened) {
   EXPECT_TRUE(support::SamePixels(PaintLayer(), colored));
   Do("tap saveButton\nuntil scene coloringCheckScene");
   EXPECT_EQ(Mandalas(), std::vector{name});
+}
+
+TEST_F(Coloring, TheMandalasHistoryButtonsFollowItsSteps) {
+  Launch();
+  OpenMandalaScreen();
+  const auto& screen = *Scenes().FindComponent<coloring::MandalaSample>();
+  const auto states = [&] {
+    return std::pair{screen.undoButton->interactable, screen.redoButton->interactable};
+  };
+  EXPECT_EQ(states(), std::pair(false, false));
+  Do("stroke 0.5 0.6 0.6 0.75");
+  EXPECT_EQ(states(), std::pair(true, false));
+  Do("tap undoButton");
+  EXPECT_EQ(states(), std::pair(false, true));
 }
 
 TEST_F(Coloring, ButtonsWaitForAMandalaBoardButHomeDoesNot) {
