@@ -44,13 +44,13 @@ std::vector<std::string> PatchServerTest::TakeEvents() {
   return events;
 }
 
-std::vector<std::string> PatchServerTest::TakeEvents(const std::string& prefix) {
+std::vector<std::string> PatchServerTest::TakeEvents(const std::string& prefix, std::size_t atLeast) {
   std::vector<std::string> chosen;
   const auto arrive = [&] {
     for (auto& event : TakeEvents()) {
       if (event.starts_with(prefix)) chosen.push_back(std::move(event));
     }
-    return !chosen.empty();
+    return chosen.size() >= atLeast;
   };
   // The server hears a batch in real time, which the simulated frames do not wait for.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
