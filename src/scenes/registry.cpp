@@ -2,6 +2,7 @@
 
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
+#include "scenes/framework_scenes.h"
 #include "scenes/simple_popup.h"
 
 namespace scenes {
@@ -13,6 +14,7 @@ void RegisterAll() {
   RegisterPermissionNotice();
   RegisterPaintingDemos();
   RegisterSimplePopup();
+  RegisterFrameworkScenes();
 }
 
 }  // namespace scenes

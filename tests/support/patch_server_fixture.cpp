@@ -65,3 +65,12 @@ std::shared_ptr<Engine> PatchServerTest::Start() {
 }
 
 }  // namespace support
+
+namespace support {
+
+void PatchServerTest::Settle() {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < until) Frames();
+}
+
+}  // namespace support

@@ -32,6 +32,9 @@ class PatchServerTest : public EngineTest {
   // Those whose name begins so, waiting a little for as many as that.
   std::vector<std::string> TakeEvents(const std::string& prefix, std::size_t atLeast = 1);
 
+  // Lets the app hear the answers to what the server has heard, so that a relaunch does not send it again.
+  void Settle();
+
   TestServer server;
 
  private:

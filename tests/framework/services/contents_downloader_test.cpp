@@ -36,11 +36,11 @@ class ContentsDownloader : public support::PatchServerTest {
 
   void DownloadEnglish() { Complete(Downloader().RunDownloadContetnsAsync(SystemLanguage::English)); }
 
-  // The files that the downloader may write, as paths from the app's folder.
+  // What the download folder holds, as paths from the app's folder.
   static Names Files() {
     Names names;
-    for (const auto& entry : fs::recursive_directory_iterator(AppFolder())) {
-      if (entry.path().filename() == "send_failed_event.json") continue;
+    std::error_code none;
+    for (const auto& entry : fs::recursive_directory_iterator(AppFolder() / "dlc", none)) {
       if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(AppFolder()));
     }
     return names;

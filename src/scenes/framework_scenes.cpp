@@ -1,0 +1,202 @@
+#include "scenes/framework_scenes.h"
+
+#include <numbers>
+
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/translations.h"
+#include "engine/ui/motion.h"
+#include "framework/app/coloring_parameters.h"
+#include "framework/app/dropdown_contents_language.h"
+#include "framework/services/account/ob_kov_info_popup.h"
+#include "framework/ui/ob_base_framework.h"
+#include "framework/ui/simple_popup.h"
+#include "scenes/pieces/controls.h"
+#include "scenes/pieces/sounds.h"
+#include "screens/framework/framework_samples.h"
+#include "screens/main/window_manager.h"
+#include "screens/startup/empty_scene_manager.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+constexpr float headerHeight = 120;
+constexpr float margin = 24;
+constexpr float pillHeight = theme::target;
+
+const TextStyle headingStyle{.size = theme::titleSize, .align = TextAlign::Left};
+const TextStyle noteStyle{.size = theme::smallSize, .color = theme::softInk, .align = TextAlign::Left};
+
+// A card of a column, with its heading.
+Object& Section(Object& column, std::string name, float height, std::string_view headingKey) {
+  Object& card = Card(column, std::move(name), Sized(0, height));
+  Label(card, "heading", TopStrip(56, margin, margin), Translate(headingKey), headingStyle);
+  return card;
+}
+
+// A pill whose caption the account popup sets, under the name by which it finds it.
+void AccountButton(Object& group, std::string name, std::string captionName, const Place& place, Color face) {
+  Button& button = Clicking(PillButton(group, std::move(name), place, "", face));
+  button.Owner().Find("label")->name = std::move(captionName);
+}
+
+Place Strip(float y, float height = pillHeight) { return TopStrip(height, y, margin); }
+
+// The left or the right half of a strip.
+Place HalfStrip(float y, bool isRight) {
+  constexpr float gap = 8;
+  const float from = isRight ? 0.5f : 0;
+  return {.anchorMin = {from, 1},
+          .anchorMax = {from + 0.5f, 1},
+          .pivot = {0.5f, 1},
+          .position = {isRight ? -(margin - gap) / 2 : (margin - gap) / 2, -y},
+          .sizeDelta = {-(margin + gap), pillHeight}};
+}
+
+void AddAccountCard(Object& column) {
+  Object& card = Section(column, "account", 740, "setting_popup");
+  card.Find("heading")->name = "popup_title";
+  auto& popup = card.Add<framework::ObKOVInfoPopup>();
+
+  Object& labels = card.AddChild("group_label", Whole());
+  Label(labels, "label_login", Strip(100, 40), "", {.align = TextAlign::Left});
+  Label(labels, "label_language", Strip(260, 40), "", {.align = TextAlign::Left});
+
+  Object& signedOut = card.AddChild("group_logout", Whole());
+  AccountButton(signedOut, "btn_login", "txt_login", HalfStrip(150, false), theme::deepBerry);
+  AccountButton(signedOut, "btn_signup", "txt_signup", HalfStrip(150, true), theme::blush);
+  Object& signedIn = card.AddChild("group_login", Strip(150));
+  AccountButton(signedIn, "btn_myinfo", "txt_id", Whole(), theme::blush);
+
+  Object& links = card.AddChild("group_weblink", Whole());
+  AccountButton(links, "btn_policy", "txt_policy", Strip(440), theme::white);
+  AccountButton(links, "btn_license", "txt_license", Strip(540), theme::white);
+  AccountButton(links, "btn_terms", "txt_terms", Strip(640), theme::white);
+  AccountButton(links, "btn_logout", "txt_logout", Strip(640), theme::white);
+
+  // Last, so that its list opens above the links.
+  Dropdown& languages = DropdownBox(card, "language_dropdown", Strip(310));
+  languages.Owner().Find("icon")->name = "Arrow";
+  languages.listTemplate = [list = languages.listTemplate](Object& opened) {
+    list(opened);
+    opened.Add<framework::DropdownTriggerActive>();
+  };
+  // The arrow shows whether the list is open, so the frame needs no pictures of its own.
+  languages.Owner().Add<Image>();
+  languages.Owner().Add<framework::DropdownContentsLanguage>();
+  card.Add<screens::AccountPopupHost>().popup = popup;
+}
+
+void AddPopupCard(Object& column) {
+  Object& card = Section(column, "popups", 200, "framework_popups");
+  auto& example = card.Add<framework::SimplePopup::SimplePopupExample>();
+  using framework::SimplePopup::SimplePopupExample;
+  Clicking(PillButton(card, "defaultPopup", HalfStrip(92, false), Translate("framework_popup_default"),
+                      theme::leaf))
+      .onClick.Subscribe(example, &SimplePopupExample::onDefaultPopup);
+  Clicking(
+      PillButton(card, "customPopup", HalfStrip(92, true), Translate("framework_popup_custom"), theme::sky))
+      .onClick.Subscribe(example, &SimplePopupExample::onCustomPopup);
+}
+
+// Squashes and stretches once.
+Animator::Motion Bounce() {
+  return {.seconds = 0.35f, .pose = [](Placement& placement, float progress) {
+            const float swell = 0.18f * std::sin(progress * std::numbers::pi_v<float>);
+            const Vec2 size = placement.rect.Size() * Vec2(1 + swell, 1 - swell);
+            placement.rect = Rect::Around(placement.rect.Centre(), size);
+          }};
+}
+
+void AddTouchCard(Object& column) {
+  Object& card = Section(column, "touch", 300, "framework_touch");
+  card.Add<framework::ObBaseFramework>();
+  Label(card, "hint", Strip(84, 64), Translate("framework_touch_hint"), noteStyle);
+  Image& berry = Art(card, "berry", Bottom(margin, {140, 140}), "Art/pomberry");
+  auto& touchable = berry.Owner().Add<screens::SampleTouchable>();
+  touchable.Col = berry.Owner().Add<Collider>();
+  touchable.anim = berry.Owner().Add<Animator>();
+  touchable.anim->motions["tap"] = Bounce();
+  touchable.touchBenTime = 0.3f;
+}
+
+void AddDownloadCard(Object& column) {
+  Object& card = Section(column, "downloads", 300, "framework_downloads");
+  auto& panel = card.Add<screens::ContentsDownloadPanel>();
+  panel.downloadButton =
+      Clicking(PillButton(card, "downloadButton", TopLeft(margin, 92, {300, pillHeight}),
+                          Translate("framework_download_button"), theme::deepGrape, "download"));
+  Object& track = Box(card, "progress", Strip(204, 20), theme::sand, theme::round).Owner();
+  panel.progressFill = Box(track, "fill", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}},
+                           theme::grape, theme::round)
+                           .Owner();
+  panel.statusText = Label(card, "status", Strip(236, 48), "", noteStyle);
+}
+
+Object& Column(Object& parent, std::string name, const Place& place) {
+  Object& content = *Scroller(parent, std::move(name), place, Axis::Vertical).content;
+  MakeColumn(content, margin, {margin, margin, margin, margin}).fitsContent = true;
+  return content;
+}
+
+void BuildTopPanel(Object& canvas) {
+  MakeCanvas(canvas, theme::layer::panel);
+  Object& header = Box(canvas, "header", TopStrip(headerHeight), theme::blush).Owner();
+  Art(header, "logo", Left(margin, {96, 96}), "Art/pomberry");
+  Label(header, "title", Inset({136, margin}), Translate("framework_title"), headingStyle);
+}
+
+void BuildPhoneBody(Object& canvas) {
+  MakeCanvas(canvas, theme::layer::page);
+  Object& column = Column(canvas, "cards", Inset({0, 0, headerHeight, 0}));
+  AddAccountCard(column);
+  AddPopupCard(column);
+  AddTouchCard(column);
+  AddDownloadCard(column);
+}
+
+void BuildTabletBody(Object& canvas) {
+  MakeCanvas(canvas, theme::layer::page);
+  const Place left{.anchorMin = {0, 0},
+                   .anchorMax = {0.5f, 1},
+                   .position = {0, -headerHeight / 2},
+                   .sizeDelta = {0, -headerHeight}};
+  Place right = left;
+  right.anchorMin.x = 0.5f;
+  right.anchorMax.x = 1;
+  AddAccountCard(Column(canvas, "account", left));
+  Object& others = Column(canvas, "others", right);
+  AddPopupCard(others);
+  AddTouchCard(others);
+  AddDownloadCard(others);
+}
+
+void BuildFrameworkScene(Object& scene) {
+  MainCamera().backgroundColor = theme::cream;
+  scene.AddChild("SimplePopupManager").Add<framework::SimplePopup::SimplePopupManager>();
+  auto& windows = scene.AddChild("WindowManager").Add<screens::WindowManager>();
+  windows.rootObject = scene.AddChild("Windows");
+}
+
+void BuildEmptyScene(Object& scene) {
+  Object& page = Page(scene, theme::cream);
+  Spinner(page, Centred(96, 96));
+  scene.AddChild("EmptySceneManager").Add<screens::EmptySceneManager>();
+}
+
+}  // namespace
+
+void RegisterFrameworkScenes() {
+  using screens::WindowManager;
+  Resources().Provide<Template>(WindowManager::phoneCanvases[0], {"TopPanel_Canvas_Mobile", BuildTopPanel});
+  Resources().Provide<Template>(WindowManager::phoneCanvases[1], {"Canvas_Mobile", BuildPhoneBody});
+  Resources().Provide<Template>(WindowManager::tabletCanvases[0], {"TopPanel_Canvas_Tablet", BuildTopPanel});
+  Resources().Provide<Template>(WindowManager::tabletCanvases[1], {"Canvas_Tablet", BuildTabletBody});
+  Scenes().Register(framework::ColoringParameters::EmptyScene, BuildEmptyScene);
+  Scenes().Register("FrameworkScene", BuildFrameworkScene);
+}
+
+}  // namespace scenes
