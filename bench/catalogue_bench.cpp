@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "bundled_thumbnails.h"
 #include "content/records/record_json.h"
 #include "content/server/data_download_manager.h"
 #include "engine/engine.h"
@@ -23,14 +24,6 @@ double ResidentMegabytes() {
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
-}
-
-std::vector<TexturePtr> BundledThumbnails() {
-  std::vector<TexturePtr> thumbnails;
-  for (const auto& file : std::filesystem::directory_iterator(InstalledAssetFolder() / "site/pages")) {
-    if (file.path().extension() == ".png") thumbnails.push_back(ReadPicture(file));
-  }
-  return thumbnails;
 }
 
 // The bundled thumbnails over and over, each changed in one pixel so that none can stand in for another.

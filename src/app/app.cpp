@@ -7,12 +7,13 @@
 #include "engine/core/startup_error.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/app/app_settings.h"
+#include "framework/app/coloring_parameters.h"
 #include "framework/app/ob_application.h"
 #include "framework/services/account/ob_kov_wrapper.h"
-#include "framework/services/events/ob_event_popup_action.h"
 #include "framework/services/ob_firebase_manager.h"
 #include "scenes/pieces/sounds.h"
 #include "scenes/registry.h"
+#include "screens/startup/title_video_scene_manager.h"
 
 namespace app {
 
@@ -29,8 +30,11 @@ App::App(const Options& options) : engine_(options.engine) {
   if (!options.deepLink.empty()) device::SetLaunchLink(options.deepLink);
   device::StartReminders();
   // A server's event popup may invite the user to sign in or sign up.
-  *framework::ObEventPopupAction::selfURLSchemeAction = framework::ObKOVEventPopupAction::KOVAction;
-  engine_.Launch(options.firstScene);
+  framework::ObKOVEventPopupAction::RegistAction();
+  // The main screen shows the catalogue, so it is reached through the download.
+  const bool atMain = options.firstScene == framework::ColoringParameters::MainScene;
+  *screens::TitleVideoSceneManager::goesStraightToCatalogue = atMain;
+  engine_.Launch(atMain ? framework::ColoringParameters::TitleScene : options.firstScene);
   framework::ObApplication::InitApplication();
   framework::ObFirebaseManager::InitRuntime();
 }

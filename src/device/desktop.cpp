@@ -18,6 +18,7 @@ namespace {
 // The program is detached, so it may outlive the app.
 bool Launch(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
@@ -36,7 +37,7 @@ bool DesktopSession::Handles(const std::string& scheme) const {
 }
 
 bool DesktopSession::Open(const std::string& scheme, const std::string& url) {
-  if (Application().IsSimulated()) return Record("link " + url);
+  if (Application().IsSimulated()) return Handles(scheme) && Record("link " + url);
   // The opener also finds a browser that is not registered with the desktop.
   const bool isWeb = scheme == "http" || scheme == "https";
   return (isWeb || Handles(scheme)) && Launch({"xdg-open", url});

@@ -1,9 +1,12 @@
 #include "scenes/registry.h"
 
+#include "scenes/coloring/coloring_screens.h"
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
 #include "scenes/framework_scenes.h"
+#include "scenes/main/main_scene.h"
 #include "scenes/simple_popup.h"
+#include "scenes/startup/startup_scenes.h"
 
 namespace scenes {
 
@@ -11,9 +14,14 @@ void RegisterAll() {
   RegisterMessages();
   RegisterHouseAds();
   RegisterAccountScreens();
+  RegisterAccountPopup();
   RegisterPermissionNotice();
+  RegisterDialogTour();
   RegisterPaintingDemos();
+  RegisterColoringScreens();
   RegisterSimplePopup();
+  RegisterMainScene();
+  RegisterStartupScenes();
   RegisterFrameworkScenes();
 }
 

@@ -1,5 +1,6 @@
 #include "catalogue/manifest.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <set>

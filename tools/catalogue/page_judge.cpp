@@ -1,5 +1,9 @@
 #include "catalogue/page_judge.h"
 
+#include <fmt/format.h>
+
+#include <map>
+
 #include "painting/board/flood_fill.h"
 #include "painting/board/svg_cell_coloring_board.h"
 #include "painting/canvas/texture_utils.h"
@@ -58,7 +62,9 @@ void CheckCells(const CellMap& drawn, const CellMap& reopened) {
     for (int x = 0; x < drawnSide; x += step) {
       const std::pair cells{drawn.At(x, y), reopened.At(x, y)};
       if (cells.first == 0 || cells.second == 0) continue;
-      if ((sharedAreas[cells] += step * step) == fingerArea && ++piecesInReopened[cells.second] > 1) {
+      int& shared = sharedAreas[cells];
+      shared += step * step;
+      if (shared == fingerArea && ++piecesInReopened[cells.second] > 1) {
         throw std::runtime_error(
             fmt::format("the cell at {}, {} of {} merges with another when the page is reopened", x,
                         drawnSide - y, drawnSide));

@@ -1,5 +1,6 @@
 #include "catalogue/site_builder.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <mutex>
@@ -84,6 +85,7 @@ class Site {
 
   void RenderDrawings() {
     std::vector<std::string> names;
+    names.reserve(manifest_.pages.size());
     for (const auto& page : manifest_.pages) names.push_back("pages/" + page.id);
     for (const auto& banner : manifest_.banners) {
       for (const auto& language : manifest_.languages)

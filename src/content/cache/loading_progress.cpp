@@ -1,5 +1,7 @@
 #include "content/cache/loading_progress.h"
 
+#include <fmt/format.h>
+
 namespace content::older {
 
 void LoadingProgress::SetLoadedIntPercentage(int percentage) {

@@ -16,6 +16,10 @@ struct Field {
   Value Record::*member;
 };
 
+// Spelled out for the compilers that do not yet deduce an aggregate's arguments.
+template <class Record, class Value>
+Field(const char*, Value Record::*) -> Field<Record, Value>;
+
 template <class Record>
 constexpr auto fields = nullptr;
 

@@ -36,6 +36,7 @@ engine::Task<std::future<Pictures>> Download(List list, typename List::Element e
 template <class List, class Add>
 engine::Routine DownloadPictures(List list, std::vector<typename List::Element> elements, Add add) {
   std::vector<std::future<Pictures>> pictures;
+  pictures.reserve(elements.size());
   for (const auto& element : elements) pictures.push_back(co_await detail::Download(list, element));
   for (std::size_t i = 0; i < elements.size(); ++i) {
     co_await engine::Ready(pictures[i]);

@@ -1,5 +1,9 @@
 #include "content/storage/save_system.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "content/records/server_ids.h"
 #include "content/storage/stored_string_array.h"
 #include "engine/application.h"

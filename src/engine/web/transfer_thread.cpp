@@ -1,5 +1,6 @@
 #include "engine/web/transfer_thread.h"
 
+#include <algorithm>
 #include <list>
 
 #include "engine/web/transfer.h"

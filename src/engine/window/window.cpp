@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/application.h"
 #include "engine/core/startup_error.h"
 #include "engine/screen.h"
@@ -30,6 +35,20 @@ class VideoSystem {
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// The GL driver frees little of its own when it is unloaded, and once it is gone the leak checker of a
+// sanitized build cannot tell whose those blocks were. There, every library loaded so far stays loaded, so
+// that the checker can name the driver and leave it out.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (*library->dlpi_name != 0) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
+}
+
 float ScaleToFit(Vec2 size, Vec2 room) { return std::min(room.x / size.x, room.y / size.y); }
 
 SDL_Window* Open(Window::Kind kind, IVec2 size) {
@@ -51,6 +70,7 @@ SDL_Window* Open(Window::Kind kind, IVec2 size) {
 
 struct Window::Parts {
   Parts(Kind kind, IVec2 screenSize) : video(kind), window(Open(kind, screenSize)), renderer(window.get()) {
+    KeepLibrariesLoaded();
     constexpr int smallestSide = 200;
     SDL_SetWindowMinimumSize(window.get(), smallestSide, smallestSide);
   }

@@ -1,5 +1,7 @@
 #include "painting/board/cell_coloring_board.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 #include <stdexcept>
 

@@ -167,7 +167,8 @@ void Rub(const Texture& grain, const Footprint& place, Texture& target) {
 void DabPainter::Paint(const Dab& dab, Texture& target) {
   // Keeps pixel positions within an int, and turns away what is not a number.
   constexpr float farthest = 100;
-  if (!(dab.scale > 0 && glm::length(dab.uv) < farthest)) return;
+  const bool isPaintable = dab.scale > 0 && glm::length(dab.uv) < farthest;
+  if (!isPaintable) return;
 
   const Vec2 size(target.Size());
   const IVec2 centre(glm::round(dab.uv * size));

@@ -1,5 +1,7 @@
 #include "painting/canvas/materials.h"
 
+#include <fmt/format.h>
+
 #include <numbers>
 #include <stdexcept>
 

@@ -1,5 +1,7 @@
 #include "painting/saver/texture_saver.h"
 
+#include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "device/photo_album.h"

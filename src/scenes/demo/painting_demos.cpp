@@ -1,5 +1,7 @@
 #include "scenes/demo/painting_demos.h"
 
+#include <fmt/format.h>
+
 #include "engine/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
@@ -40,16 +42,6 @@ void AddToolRow(Object& page, std::span<const char* const> names, std::size_t ch
   for (std::size_t i = 0; i < names.size(); ++i) {
     Art(buttons[i]->Owner(), "picture", Whole(8), fmt::format("Tools/{}", names[i]));
   }
-}
-
-// Both kinds of demo screen have these buttons.
-template <class Screen>
-void AddTopBar(Object& page, Screen& screen) {
-  screen.homeButton = RoundButton(page, "homeButton", "home", TopLeft(22, 18));
-  Object& middle = Row(page, "history", Top(18, {320, theme::target}), 18);
-  screen.undoButton = RoundButton(middle, "undoButton", "undo", Sized(theme::target, theme::target));
-  screen.redoButton = RoundButton(middle, "redoButton", "redo", Sized(theme::target, theme::target));
-  screen.resetButton = RoundButton(middle, "resetButton", "trash", Sized(theme::target, theme::target));
 }
 
 // One strip of colours serves every tool.
@@ -125,7 +117,7 @@ void BuildColoringDemo(Object& scene, SampleCellColoring& screen, BoardKind kind
   screen.modeTest = set.modeList.Require<BucketMode>();
   screen.waterMarkTexture = RenderedArt("Art/watermark-en");
 
-  AddTopBar(page, screen);
+  AddHistoryBar(page, screen);
   screen.saveButton = RoundButton(page, "saveButton", "check", TopRight(22, 18), theme::leaf);
   AddSizeSlider(page, screen);
   AddColorStrip(page, screen);
@@ -156,7 +148,7 @@ void BuildMandalaDemo(Object& scene) {
   screen.drawMode = set.drawMode;
   screen.eraserMode = set.eraserMode;
 
-  AddTopBar(page, screen);
+  AddHistoryBar(page, screen);
   screen.undoButton->interactable = screen.redoButton->interactable = false;
   screen.colorButton = RoundButton(page, "colorButton", "palette", TopRight(22, 18), theme::leaf);
   std::vector<Handle<Button>> tools;

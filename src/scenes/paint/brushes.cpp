@@ -152,6 +152,7 @@ template <class ColorAt>
 TexturePtr Computed(int side, ColorAt colorAt) {
   return Lazily(side, [side, colorAt] {
     std::vector<Rgba> pixels;
+    pixels.reserve(static_cast<std::size_t>(side) * side);
     for (int i = 0; i < side * side; ++i) {
       pixels.push_back(colorAt(CentreOf({i % side, i / side}, IVec2(side))).ToPixel());
     }
@@ -160,7 +161,7 @@ TexturePtr Computed(int side, ColorAt colorAt) {
 }
 
 TexturePtr GrainTexture(Grain grain, Color color, int side) {
-  const TexturePtr texture = Lazily(side, [=] {
+  TexturePtr texture = Lazily(side, [=] {
     GrainTile tile(side, color);
     if (grain == Grain::Crayon) FillWithWax(tile);
     if (grain == Grain::Glitter) FillWithGlitter(tile);

@@ -1,7 +1,12 @@
 #include "scenes/pieces/boards.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "coloring/tools/textured_brush_modes.h"
 #include "engine/application.h"
+#include "engine/graphics/svg_image.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "painting/board/svg_cell_coloring_board.h"

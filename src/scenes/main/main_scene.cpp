@@ -1,0 +1,170 @@
+#include "scenes/main/main_scene.h"
+
+#include <fmt/format.h>
+
+#include "content/server/data_download_manager.h"
+#include "engine/application.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/translations.h"
+#include "framework/ui/simple_popup.h"
+#include "scenes/pieces/controls.h"
+#include "scenes/pieces/loading_overlay.h"
+#include "screens/main/tablet_ui_change.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace screens;
+
+namespace main_scene {
+
+namespace {
+
+struct Tab {
+  std::string_view name;
+  std::string_view icon;
+  std::string_view label;
+};
+
+constexpr std::array<Tab, 5> tabs{{{"homeToggleBtn", "home", "tab_home"},
+                                   {"colorToggleBtn", "library", "tab_library"},
+                                   {"galleryToggleBtn", "gallery", "tab_gallery"},
+                                   {"interactiveToggleBtn", "mandala", "tab_mandala"},
+                                   {"mypageToggleBtn", "person", "tab_mypage"}}};
+
+std::string Hex(Color color) {
+  const Rgba pixel = color.ToPixel();
+  return fmt::format("#{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
+}
+
+// A tab's icon, on a blush pill when it is the chosen tab.
+SpritePtr TabFace(std::string_view icon, bool pressed) {
+  std::string drawing = ReadFile(Application().AssetFolder() / fmt::format("resources/Icons/{}.svg", icon))
+                            .value_or("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+  const auto stroke = drawing.find("stroke=\"#fff\"");
+  if (stroke != std::string::npos) {
+    drawing.replace(stroke, 13,
+                    fmt::format("stroke=\"{}\"", Hex(pressed ? theme::deepBerry : theme::softInk)));
+  }
+  return std::make_shared<Sprite>(SvgImage(fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="64">{}<svg x="36" y="12" width="40" height="40">{}</svg></svg>)",
+      pressed ? fmt::format(R"(<rect width="112" height="64" rx="32" fill="{}"/>)", Hex(theme::blush)) : "",
+      drawing)));
+}
+
+void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabs_) {
+  Box(bar, "ground", Whole(), theme::white).shadow = theme::shadow;
+  auto& manager = bar.Add<TabbarManager>();
+  bar.tag = TabbarManager::tag;
+  auto& group = bar.Add<ToggleGroup>();
+  LinearLayout& row = MakeRow(bar, 0);
+  row.spreads = true;
+  const std::array toggles{&manager.homeBtnToggle, &manager.coloringBtnToggle, &manager.galleryBtnToggle,
+                           &manager.interactiveBtnToggle, &manager.mypageBtnToggle};
+  const std::array pressed{&manager.pressedHomeBtn, &manager.pressedColoringBtn, &manager.pressedGalleryBtn,
+                           &manager.pressedInteractiveBtn, &manager.pressedMypageBtn};
+  const std::array labels{&manager.homeBtnTxt, &manager.colorBtnTxt, &manager.galleryBtnTxt,
+                          &manager.interactiveBtnTxt, &manager.mypageBtnTxt};
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    Object& tab = bar.AddChild(std::string(tabs[i].name), Sized(136, tabbarHeight));
+    auto& toggle = tab.Add<Toggle>();
+    toggle.group = group;
+    toggle.pressedScale = 0.94f;
+    toggle.image = tab.AddChild("face", Top(8, {112, 64})).Add<Image>();
+    toggle.spriteState.disabled = toggle.image->sprite = TabFace(tabs[i].icon, false);
+    *pressed[i] = TabFace(tabs[i].icon, true);
+    *labels[i] = Label(tab, "label", BottomStrip(40, 6), Translate(tabs[i].label), {.size = 22});
+    (*labels[i])->wraps = false;
+    *toggles[i] = toggle;
+  }
+  tabs_.homeToggleBtn = manager.homeBtnToggle;
+  tabs_.colorToggleBtn = manager.coloringBtnToggle;
+  tabs_.galleryToggleBtn = manager.galleryBtnToggle;
+  tabs_.interactiveToggleBtn = manager.interactiveBtnToggle;
+  tabs_.mypageToggleBtn = manager.mypageBtnToggle;
+  bridge.tabbarMgr = manager;
+  bridge.tabbarUIMgr = tabs_;
+}
+
+// A title with its icon, as every top window but home's has.
+Object& TopWindow(Object& holder, std::string name, std::string_view icon, std::string_view title) {
+  Object& window = holder.AddChild(std::move(name), Whole());
+  Icon(window, TopLeft(side, 34, {48, 48}), icon, theme::deepBerry);
+  Label(window, "title", Inset({side + 64, 120, 24, 16}), Translate(title),
+        {theme::titleSize, theme::ink, TextAlign::Left})
+      .wraps = false;
+  return window;
+}
+
+void BuildTopWindows(Object& holder, TabBarUIManager& manager, const std::array<Handle<Object>, 5>& windows) {
+  manager.topPanels = windows;
+  Object& home = *windows[0];
+  Label(home, "title", Inset({side, 120, 24, 16}), Translate("app_name"),
+        {theme::titleSize, theme::deepBerry, TextAlign::Left})
+      .wraps = false;
+  manager.moreappBtn = RoundButton(home, "moreappBtn", "apps", TopRight(side - 8, 14));
+  static_cast<void>(holder);
+}
+
+void BuildMain(Object& scene) {
+  Object& canvas = Page(scene, theme::cream);
+  auto& bridge = canvas.Add<UIManagerBridge>();
+  auto& tabbarBridge = canvas.Add<TabbarUIBridge>();
+  auto& tabBar = canvas.Add<TabBarUIManager>();
+  auto& tablet = canvas.Add<TabletUIChangeManager>();
+  tablet.mainCanvasScaler = canvas.Require<Canvas>();
+  canvas.Add<content::DataDownloadManager>();
+  canvas.Add<framework::SimplePopup::SimplePopupManager>();
+  LinearLayout& column = MakeColumn(canvas, 0);
+
+  Object& top = canvas.AddChild("topPanels", Sized(0, topHeight));
+  Object& panels = canvas.AddChild("panels", Sized(0, 0));
+  column.filler = panels;
+  auto& panelManager = panels.Add<ColoringPanelManager>();
+  bridge.panelManager = panelManager;
+  const Panels main{bridge, canvas};
+
+  std::array<Handle<Object>, 5> windows{top.AddChild("homeTop", Whole()),
+                                        TopWindow(top, "libraryTop", "library", "tab_library"),
+                                        TopWindow(top, "galleryTop", "gallery", "tab_gallery"),
+                                        TopWindow(top, "mandalaTop", "mandala", "tab_mandala"),
+                                        TopWindow(top, "mypageTop", "person", "tab_mypage")};
+  BuildTopWindows(top, tabBar, windows);
+
+  constexpr std::array names{"homePanel", "libraryPanel", "galleryPanel", "mandalaPanel", "mypagePanel"};
+  for (std::size_t i = 0; i < names.size(); ++i) panelManager.panels[i] = panels.AddChild(names[i], Whole());
+  BuildHomePanel(*panelManager.panels[0], main);
+  BuildLibraryPanel(*panelManager.panels[1], main);
+  BuildGalleryPanel(*panelManager.panels[2], main, *windows[2]);
+  BuildMandalaPanel(*panelManager.panels[3]);
+  BuildMyPagePanel(*panelManager.panels[4], main);
+
+  BuildTabbar(canvas.AddChild("tabbar", Sized(0, tabbarHeight)), tabbarBridge, tabBar);
+  tabbarBridge.tabbarAdArea = canvas.AddChild("tabbarAdArea", Sized(0, 0));
+  tabbarBridge.tabbarMgr->tabbarAdArea = tabbarBridge.tabbarAdArea;
+  tabbarBridge.tabbarMgr->guideObject = canvas.AddChild("guide", Sized(0, 0));
+  tabbarBridge.tabbarMgr->guideObject->Add<IgnoresLayout>();
+  tabbarBridge.tabbarMgr->guideObject->SetActive(false);
+
+  BuildSucceedDrawPanel(scene);
+  BuildNoInternetPanel(scene);
+  LoadingOverlay(scene);
+}
+
+}  // namespace
+
+Object& PictureButton(Object& parent, std::string name, const Place& place) {
+  Object& card = Card(parent, std::move(name), place);
+  card.Add<Button>().pressedScale = 0.95f;
+  return card;
+}
+
+}  // namespace main_scene
+
+void RegisterMainScene() {
+  Scenes().Register(framework::ColoringParameters::MainScene, main_scene::BuildMain);
+}
+
+}  // namespace scenes

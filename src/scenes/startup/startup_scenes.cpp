@@ -1,0 +1,82 @@
+#include "scenes/startup/startup_scenes.h"
+
+#include "content/server/server_data_cache_manager.h"
+#include "engine/storage/translations.h"
+#include "engine/ui/video_image.h"
+#include "framework/app/coloring_parameters.h"
+#include "framework/ui/push_agree_dialog.h"
+#include "scenes/device/device_screens.h"
+#include "scenes/pieces/controls.h"
+#include "screens/startup/intro_script.h"
+#include "screens/startup/title_video_scene_manager.h"
+
+namespace scenes {
+
+using namespace engine;
+using framework::ColoringParameters;
+using screens::IntroScript;
+using screens::PolicyPopup;
+using screens::TitleVideoSceneManager;
+
+namespace {
+
+// The whole screen shows the clip, cut to its shape.
+VideoPlayer& ClipScreen(Object& page) {
+  auto& player = page.Add<VideoPlayer>();
+  auto& picture = page.AddChild("clip", Whole()).Add<VideoImage>();
+  picture.player = player;
+  picture.fit = Fit::Cover;
+  return player;
+}
+
+void BuildIntro(Object& scene) {
+  Object& page = Page(scene, theme::sky);
+  ClipScreen(page);
+  page.Add<IntroScript>().nextSceneName = ColoringParameters::TitleScene;
+  scene.AddChild("PushAgreeManager").Add<framework::PushAgreeDialog>();
+}
+
+void BuildTitle(Object& scene) {
+  Object& page = Page(scene, theme::sky);
+  ClipScreen(page);
+  auto& title = page.Add<TitleVideoSceneManager>();
+  auto& progress = page.Add<content::ServerDataCacheManager>();
+  progress.dataDownloadManager = page.Add<content::DataDownloadManager>();
+  Object& plate =
+      Box(page, "loadingPlate", Bottom(96, {360, 72}), theme::white.WithAlpha(0.85f), theme::round).Owner();
+  progress.loadingText = Label(plate, "loadingText", Whole(), "", {theme::bodySize, theme::deepBerry});
+  title.serverDataCacheManager = progress;
+}
+
+void BuildPolicyRow(Object& list, std::string name) {
+  Object& row = list.AddChild(std::move(name), Sized(0, 170));
+  CheckBox(row, "check_btn", Left(0));
+  Label(row, "message", Inset({104, 0, 0, 56}), "", {theme::bodySize, theme::ink, TextAlign::Left});
+  Object& link = row.AddChild("link_btn", BottomLeft(100, 0, {220, 56}));
+  link.Add<Button>();
+  Label(link, "txt", Whole(), "", {theme::smallSize, theme::deepGrape, TextAlign::Left});
+}
+
+void BuildPolicyPopup(Object& object) {
+  MakeCanvas(object, theme::layer::popup);
+  MakeBackdrop(object);
+  object.Add<PolicyPopup>();
+  Object& root = Dialog(object, "root", 640);
+  Art(root, "pomberry", Sized(0, 150), "Art/pomberry");
+  Prose(root, "txt_title", "", {theme::titleSize, theme::deepBerry});
+  Object& list = root.AddChild("checklist");
+  MakeColumn(list, 12).fitsContent = true;
+  for (const char* row : {"privacy", "terms", "terms_app"}) BuildPolicyRow(list, row);
+  Button& ok = PillButton(root, "ok_btn", Sized(0, theme::target), "");
+  ok.Owner().Find("label")->name = "txt_ok";
+}
+
+}  // namespace
+
+void RegisterStartupScenes() {
+  Scenes().Register(ColoringParameters::IntroScene, BuildIntro);
+  Scenes().Register(ColoringParameters::TitleScene, BuildTitle);
+  ProvideTemplate(PolicyPopup::path, "PolicyCanvas", BuildPolicyPopup);
+}
+
+}  // namespace scenes

@@ -1,0 +1,128 @@
+#include "screens/main/succeed_draw_screen.h"
+
+#include "coloring/check/social_info.h"
+#include "content/storage/save_system.h"
+#include "content/storage/stored_string_array.h"
+#include "device/analytics.h"
+#include "device/share.h"
+#include "device/toasts.h"
+#include "engine/storage/preferences.h"
+#include "framework/app/coloring_parameters.h"
+#include "framework/app/fixed_constant_data.h"
+#include "framework/services/ad_manager.h"
+#include "framework/sound/coloring_sound_manager.h"
+#include "painting/canvas/texture_utils.h"
+#include "painting/saver/texture_saver.h"
+
+namespace screens {
+
+using namespace engine;
+using content::SaveSystem;
+using content::StoredStringArray;
+using framework::ColoringParameters;
+
+namespace {
+
+bool IsKorean() { return Preferences().GetString(ColoringParameters::Language) == ColoringParameters::KO; }
+
+void RemoveFromList(std::string_view key, const std::string& fileName) {
+  std::vector<std::string> names = StoredStringArray::Read(key);
+  std::erase(names, fileName);
+  StoredStringArray::Write(key, names);
+}
+
+}  // namespace
+
+void SuccedDrawPanelManager::Start() {
+  cancelBtn->onClick.Subscribe(*this, &SuccedDrawPanelManager::CancelAction);
+  succeedBtn->onClick.Subscribe(*this, &SuccedDrawPanelManager::SucceedAction);
+  resetBtn->onClick.Subscribe(*this, &SuccedDrawPanelManager::ResetAction);
+  saveBtn->onClick.Subscribe(*this, &SuccedDrawPanelManager::SaveAction);
+}
+
+void SuccedDrawPanelManager::SetSucceedPaintThumbnail(const TexturePtr& thumbnail, std::string contentID,
+                                                      std::string contentFileName, bool isContentMandala) {
+  id = std::move(contentID);
+  fileName = std::move(contentFileName);
+  isMandala = isContentMandala;
+  constexpr int side = framework::FixedConstantData::thumbnailSize;
+  Texture picture({side, side});
+  if (thumbnail) {
+    painting::TextureUtils::MergeTexture(picture, thumbnail);
+    painting::TextureUtils::MergeTexture(picture, thumbnail);
+  }
+  painting::TextureUtils::MergeTexture(picture, IsKorean() ? waterMarkKO : waterMarkEN);
+  thumbailTextureWithWaterMark = painting::TextureUtils::ToTexutre2D(picture);
+  thumbnailView->texture = thumbailTextureWithWaterMark;
+}
+
+void SuccedDrawPanelManager::SucceedAction() {
+  framework::PlayButtonSound();
+  succeedDrawEvent.Raise();
+}
+
+void SuccedDrawPanelManager::ResetAction() {
+  framework::PlayButtonSound();
+  device::Analytics().LogEvent("succeed_new_painting");
+  if (!isMandala) Preferences().DeleteKey(id);
+  Preferences().DeleteKey(fileName);
+  if (isMandala) {
+    RemoveFromList(ColoringParameters::SavedFileNameMandalaParameter, fileName);
+    SaveSystem::Instance().RemoveMandalaCoverTexture(fileName);
+  } else {
+    RemoveFromList(ColoringParameters::SavedFileNameParameter, fileName);
+  }
+  succeedDrawEvent.Raise();
+}
+
+void SuccedDrawPanelManager::SaveAction() {
+  if (!thumbailTextureWithWaterMark) return;
+  StartRoutine(ReportAlbumSave(painting::TextureSaver::SaveGallery(thumbailTextureWithWaterMark, fileName,
+                                                                   painting::TextureSaver::exportPrefix)));
+}
+
+// Only a picture that the album took is reported as saved.
+Routine SuccedDrawPanelManager::ReportAlbumSave(std::future<bool> saved) {
+  co_await Until([&saved] { return saved.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+  if (saved.get()) device::ShowToast(IsKorean() ? "작품이 저장되었어요." : "Artwork saved.");
+}
+
+void SuccedDrawPanelManager::ShareAction() {
+  using coloring::SocialInfo;
+  device::Analytics().LogEvent("share_painting");
+  const int language = IsKorean() ? SocialInfo::LANGUAGETYPE_KOREAN : SocialInfo::LANGUAGETYPE_ENGLISH;
+  device::Share({.attachment = device::NamedPicture{thumbailTextureWithWaterMark, fileName},
+                 .subject = SocialInfo::SUBJECT,
+                 .text = SocialInfo::TextIn(language),
+                 .link = SocialInfo::TARGETURL()});
+}
+
+void SuccedDrawPanelManager::CancelAction() {
+  framework::PlayButtonSound();
+  framework::AdMobManager::Instance().SetAdsStyle(framework::AdsStyle::Banner);
+  SucceedDrawScreenManager::Instance()->HideSucceedDrawPanel();
+}
+
+void SucceedDrawScreenManager::Awake() {
+  if (!instance) instance = this;
+  panel->SetActive(false);
+}
+
+void SucceedDrawScreenManager::RegisterEvent(std::function<void()> handler) {
+  succeedDrawEvent = succeedDrawPanelManager->succeedDrawEvent.Subscribe(std::move(handler));
+}
+
+void SucceedDrawScreenManager::ShowSucceedDrawPanel(const TexturePtr& thumbnail, std::string contentID,
+                                                    std::string contentFileName, bool isContentMandala) {
+  framework::AdMobManager::Instance().HideBanner();
+  panel->SetActive(true);
+  succeedDrawPanelManager->SetSucceedPaintThumbnail(thumbnail, std::move(contentID),
+                                                    std::move(contentFileName), isContentMandala);
+}
+
+void SucceedDrawScreenManager::HideSucceedDrawPanel() {
+  succeedDrawEvent = {};
+  panel->SetActive(false);
+}
+
+}  // namespace screens
