@@ -7,8 +7,6 @@
 #include "engine/storage/translations.h"
 #include "engine/ui/motion.h"
 #include "framework/app/coloring_parameters.h"
-#include "framework/app/dropdown_contents_language.h"
-#include "framework/services/account/ob_kov_info_popup.h"
 #include "framework/ui/ob_base_framework.h"
 #include "framework/ui/simple_popup.h"
 #include "scenes/pieces/controls.h"
@@ -37,12 +35,6 @@ Object& Section(Object& column, std::string name, float height, std::string_view
   return card;
 }
 
-// A pill whose caption the account popup sets, under the name by which it finds it.
-void AccountButton(Object& group, std::string name, std::string captionName, const Place& place, Color face) {
-  Button& button = Clicking(PillButton(group, std::move(name), place, "", face));
-  button.Owner().Find("label")->name = std::move(captionName);
-}
-
 Place Strip(float y, float height = pillHeight) { return TopStrip(height, y, margin); }
 
 // The left or the right half of a strip.
@@ -57,37 +49,10 @@ Place HalfStrip(float y, bool isRight) {
 }
 
 void AddAccountCard(Object& column) {
-  Object& card = Section(column, "account", 740, "setting_popup");
-  card.Find("heading")->name = "popup_title";
-  auto& popup = card.Add<framework::ObKOVInfoPopup>();
-
-  Object& labels = card.AddChild("group_label", Whole());
-  Label(labels, "label_login", Strip(100, 40), "", {.align = TextAlign::Left});
-  Label(labels, "label_language", Strip(260, 40), "", {.align = TextAlign::Left});
-
-  Object& signedOut = card.AddChild("group_logout", Whole());
-  AccountButton(signedOut, "btn_login", "txt_login", HalfStrip(150, false), theme::deepBerry);
-  AccountButton(signedOut, "btn_signup", "txt_signup", HalfStrip(150, true), theme::blush);
-  Object& signedIn = card.AddChild("group_login", Strip(150));
-  AccountButton(signedIn, "btn_myinfo", "txt_id", Whole(), theme::blush);
-
-  Object& links = card.AddChild("group_weblink", Whole());
-  AccountButton(links, "btn_policy", "txt_policy", Strip(440), theme::white);
-  AccountButton(links, "btn_license", "txt_license", Strip(540), theme::white);
-  AccountButton(links, "btn_terms", "txt_terms", Strip(640), theme::white);
-  AccountButton(links, "btn_logout", "txt_logout", Strip(640), theme::white);
-
-  // Last, so that its list opens above the links.
-  Dropdown& languages = DropdownBox(card, "language_dropdown", Strip(310));
-  languages.Owner().Find("icon")->name = "Arrow";
-  languages.listTemplate = [list = languages.listTemplate](Object& opened) {
-    list(opened);
-    opened.Add<framework::DropdownTriggerActive>();
-  };
-  // The arrow shows whether the list is open, so the frame needs no pictures of its own.
-  languages.Owner().Add<Image>();
-  languages.Owner().Add<framework::DropdownContentsLanguage>();
-  card.Add<screens::AccountPopupHost>().popup = popup;
+  Object& card = Section(column, "account", 200, "setting_popup");
+  Clicking(PillButton(card, "open-account-popup", Strip(92), Translate("framework_account_open"),
+                      theme::deepBerry, "person"))
+      .onClick.Subscribe(card, screens::OpenAccountPopup);
 }
 
 void AddPopupCard(Object& column) {
@@ -167,9 +132,10 @@ void BuildTabletBody(Object& canvas) {
   Place right = left;
   right.anchorMin.x = 0.5f;
   right.anchorMax.x = 1;
-  AddAccountCard(Column(canvas, "account", left));
+  Object& first = Column(canvas, "first", left);
+  AddAccountCard(first);
+  AddPopupCard(first);
   Object& others = Column(canvas, "others", right);
-  AddPopupCard(others);
   AddTouchCard(others);
   AddDownloadCard(others);
 }

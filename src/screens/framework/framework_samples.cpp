@@ -1,7 +1,10 @@
 #include "screens/framework/framework_samples.h"
 
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/resources.h"
 #include "engine/storage/translations.h"
 #include "framework/app/language.h"
+#include "framework/services/account/ob_kov_info_popup.h"
 #include "framework/services/contents/ob_contents_downloader.h"
 #include "framework/services/patch/ob_patcher_module.h"
 #include "framework/ui/ob_native_popup_controller.h"
@@ -22,6 +25,11 @@ std::vector<int> IdsIn(const std::vector<framework::ObDLCInfo>& contents, const 
 }
 
 }  // namespace
+
+void OpenAccountPopup() {
+  Object* popup = Resources().Instantiate(framework::ObKOVInfoPopup::path, Scenes().Current());
+  if (popup) popup->Find("popup")->Require<framework::ObKOVInfoPopup>().SettingPopupInfo();
+}
 
 void ContentsDownloadPanel::Awake() {
   ShowProgress(0);

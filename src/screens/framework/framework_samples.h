@@ -3,7 +3,6 @@
 #include "engine/scene/component.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "framework/services/account/ob_kov_info_popup.h"
 #include "framework/ui/ob_base_interactive.h"
 
 namespace screens {
@@ -28,13 +27,8 @@ class ContentsDownloadPanel : public engine::Component {
   void ShowOutcome();
 };
 
-// Sets up an account popup that stays open, once its parts are awake.
-class AccountPopupHost : public engine::Component {
- public:
-  engine::Handle<framework::ObKOVInfoPopup> popup;
-
-  void Start() override { popup->SettingPopupInfo(); }
-};
+// The settings and account popup above the current scene.
+void OpenAccountPopup();
 
 // The touchable of the touch dispatcher's sample: a finger drags it, and a tap bounces it.
 class SampleTouchable final : public framework::ObBaseInteractive {};
