@@ -46,6 +46,14 @@ TEST_F(FrameworkScreens, TheBundledContentListDownloadsFromTheSamplePanel) {
   EXPECT_FALSE(IsVisible("alert-ok"));
 }
 
+TEST_F(FrameworkScreens, TheTouchDispatcherLetsAFingerDragItsTouchable) {
+  Open("FrameworkScene");
+  Frames(2);
+  const Vec2 before = Visible("touch/berry").WorldRect().Centre();
+  Do(fmt::format("drag {} {} 200 1800", before.x, 1920 - before.y));
+  EXPECT_GT(glm::distance(Visible("touch/berry").WorldRect().Centre(), before), 300);
+}
+
 class FrameworkSceneWithServer : public support::PatchServerTest {};
 
 TEST_F(FrameworkSceneWithServer, TheWindowLoaderAsksForTheStartEventOncePerRun) {
