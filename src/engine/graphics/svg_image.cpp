@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/graphics/cairo_canvas.h"
@@ -12,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr std::size_t maxTextBytes = 16 << 20;
+// The library follows a chain of references, such as a use of a use or a pattern filled with a pattern, on
+// the stack, and a chain of some hundreds overflows it. Counting every reference bounds the longest chain.
+constexpr std::size_t maxReferences = 256;
 constexpr std::string_view gzipSignature = "\x1F\x8B";
 constexpr double cssDotsPerInch = 96;
 // What percentages refer to in a drawing that states no size.
@@ -37,6 +42,28 @@ std::optional<RsvgRectangle> StatedViewport(RsvgHandle* handle) {
   return std::nullopt;
 }
 
+// What may begin a reference: an address attribute, a CSS url() in any case, and a CSS escape, which could
+// spell either.
+std::size_t References(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto startsWith = [&](std::string_view word) {
+      return text.size() - i >= word.size() &&
+             std::ranges::equal(text.substr(i, word.size()), word, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+             });
+    };
+    count += text[i] == '\\' || startsWith("href") || startsWith("url(");
+  }
+  return count;
+}
+
+// The text shows every reference that it holds, unless entities put together what it does not show.
+void CheckReferences(std::string_view text) {
+  if (text.find("<!ENTITY") != text.npos) throw PictureError("The SVG text declares entities");
+  if (References(text) > maxReferences) throw PictureError("The SVG text holds too many references");
+}
+
 RsvgRectangle InkedArea(RsvgHandle* handle) {
   RsvgRectangle ink{};
   GError* error = nullptr;
@@ -57,6 +84,7 @@ SvgImage::SvgImage(std::string_view text) : document_(std::make_unique<Document>
   if (text.size() > maxTextBytes) throw PictureError("The SVG text is too long");
   // The library would unpack compressed text to any length.
   if (text.empty() || text.starts_with(gzipSignature)) Fail(nullptr);
+  CheckReferences(text);
 
   // With no base address the library refuses every reference that leads outside the text.
   GError* error = nullptr;

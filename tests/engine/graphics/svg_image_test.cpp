@@ -80,6 +80,29 @@ TEST(SvgImage, CannotReadFiles) {
   }
 }
 
+// A chain of uses, each of the next, ending in a square.
+std::string UseChain(int length) {
+  std::string uses;
+  for (int i = 0; i < length; ++i) uses += fmt::format("<use id='u{}' href='#u{}'/>", i, i + 1);
+  return Svg("viewBox='0 0 2 2'", fmt::format("{}<rect id='u{}' width='2' height='2'/>", uses, length));
+}
+
+TEST(SvgImage, RefusesChainsOfReferencesThatWouldOverflowTheStack) {
+  EXPECT_EQ(Sketch(SvgImage(UseChain(64)).Render({2, 2})), "## ## ");
+  const auto render = [](const std::string& text) { return SvgImage(text).Render({2, 2}); };
+  EXPECT_THROW(render(UseChain(2000)), PictureError);
+
+  std::string masks;
+  for (int i = 0; i < 3000; ++i)
+    masks += fmt::format("<mask id='m{}'><rect width='2' height='2' fill='#fff' mask='URL(#m{})'/></mask>", i,
+                         i + 1);
+  EXPECT_THROW(render(Svg("viewBox='0 0 2 2'", masks + "<rect width='2' height='2' mask='url(#m0)'/>")),
+               PictureError);
+  // Entities could spell references that the text does not show.
+  EXPECT_THROW(SvgImage{"<!DOCTYPE svg [<!ENTITY u 'ur'>]>" + Svg("", "<rect fill='&u;l(#p)'/>")},
+               PictureError);
+}
+
 TEST(SvgImage, RefusesWhatIsNotSvgOrIsTooLarge) {
   for (const std::string& text : {std::string(), std::string("Not found"), std::string("<html></html>"),
                                   Svg("", "<g>"), Svg("", std::string(17 << 20, ' '))}) {
