@@ -18,6 +18,7 @@ void RegisterAll() {
   RegisterDialogTour();
   RegisterPaintingDemos();
   RegisterColoringScreens();
+  RegisterOlderColoringScreens();
   RegisterSimplePopup();
   RegisterMainScene();
   RegisterStartupScenes();

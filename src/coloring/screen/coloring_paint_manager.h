@@ -105,6 +105,8 @@ class ColoringPaintManager : public engine::Component {
   virtual void SetGradientColor(const painting::GradientColors& colorValues);
 
   void ApplyBasicButtonSound();
+  // The click of the screen's buttons and tools.
+  virtual void PlayClickSound();
   // False when the page cannot be opened; the main screen is then on its way.
   bool LoadColoringTexture();
   void LoadColoringCoverTexture();
@@ -132,7 +134,7 @@ class ColoringPaintManager : public engine::Component {
   void Undo();
   void Redo();
   void Reset();
-  void SaveTexture();
+  virtual void SaveTexture();
   void OnSaveTexture(const engine::Texture& mainTexture, const engine::TexturePtr& coverTexture);
   void OnSaveSVGColoringTexture(const engine::Texture& mainTexture, const engine::TexturePtr& coverTexture);
   void OnSaveMandalaColoringTexture(const engine::Texture& mainTexture,
@@ -140,25 +142,30 @@ class ColoringPaintManager : public engine::Component {
   // Leaves for the main screen behind an interstitial, once however often it is asked.
   void LeaveForMainScreen();
 
+ protected:
+  void ShowBrushPreviews(bool shown);
+  [[nodiscard]] engine::TexturePtr Watermark() const;
+  // Tells the child that the work was not saved.
+  static void ReportSaveFailure(const std::exception& error);
+
+  double startedAt_ = 0;
+  bool isLeaving_ = false;
+
  private:
   engine::Routine LoadMandalaContent();
   engine::Routine ShowChosenSwatch(engine::Handle<engine::Object> swatch);
   void UseSet(bool isPictureSet);
-  void ShowBrushPreviews(bool shown);
   void FailToOpen();
   void RunBucketAfresh();
   // Marks the swatch as chosen in place of the one remembered at `last`, remembers it and, unless its button
   // has done so, reports the pick.
   void ChooseSwatch(int& last, const engine::Object& swatch, bool reports = false);
-  [[nodiscard]] engine::TexturePtr Watermark() const;
   void HandOverAndShow(std::string fileName, engine::TexturePtr exportTexture, bool inBackground);
 
-  double startedAt_ = 0;
   std::string mandalaFileName_;
   // Decoded when the screen wakes.
   engine::TexturePtr storedPicture_;
   std::vector<bool> relayed_;
-  bool isLeaving_ = false;
 };
 
 }  // namespace coloring
