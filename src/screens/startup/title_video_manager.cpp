@@ -13,6 +13,7 @@
 #include "framework/services/ad_manager.h"
 #include "framework/services/app_open_ad_manager.h"
 #include "framework/services/patch/ob_patcher_module.h"
+#include "screens/startup/title_video_scene_manager.h"
 
 namespace screens {
 
@@ -124,12 +125,10 @@ int TitleVideoManager::LoadingCanvasIndex() {
   return r <= 0.47 ? tallestCanvas : r <= 0.57 ? tallCanvas : wideCanvas;
 }
 
+// The same clip as the newer title's.
 std::string TitleVideoManager::GetVideoPath() {
   isLandscape = CheckScreenOrientation();
-  const double r = ScreenRatio();
-  const char* size = r <= 0.47 ? "720x1560" : r <= 0.57 ? "1080x1920" : "768x1024";
-  return std::string(ColoringParameters::VideoRootPath) +
-         (isLandscape ? ColoringParameters::LandscapeDir : ColoringParameters::PortraitDir) + size;
+  return TitleVideoSceneManager::GetVideoPath();
 }
 
 void TitleVideoManager::GoNextSceneImmediately() {
