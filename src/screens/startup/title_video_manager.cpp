@@ -55,9 +55,8 @@ Routine TitleVideoManager::SetUp() {
   }
   pmbColoringCache = cache->Get<PMBColoringCacheSystem>();
 
-  if (skipIntro) {
-    GoNextSceneImmediately();
-  } else if ((introClip = framework::ObResourceLoader::Load<VideoClip>(GetVideoPath()))) {
+  if (!skipIntro) introClip = framework::ObResourceLoader::Load<VideoClip>(GetVideoPath());
+  if (introClip) {
     videoPlayer = Owner().Get<VideoPlayer>();
     videoPlayer->prepareCompleted.Subscribe(*this, [this](VideoPlayer& player) { OnVideoPrepared(player); });
     videoPlayer->loopPointReached.Subscribe(*this, [this](VideoPlayer& player) { OnVideoFinished(player); });
