@@ -1,22 +1,17 @@
 #include "coloring/check/image_save_manager.h"
 
-#include "coloring/older/older_names.h"
+#include "engine/graphics/sampler.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_manager.h"
-#include "painting/canvas/texture_utils.h"
 
 namespace coloring {
 
 using namespace engine;
 
-void ImageSaveManager::SetExportTexture(int width, int height, const TexturePtr& exportTexture) {
-  if (!exportTexture) {
-    willExportTexture.reset();
-  } else if (exportTexture->Size() == IVec2(width, height)) {
-    willExportTexture = exportTexture;
-  } else {
-    willExportTexture = painting::TextureUtils::ScaleTexture(*exportTexture, width, height);
-  }
+void ImageSaveManager::SetExportTexture(int width, int height, const Texture& exportTexture) {
+  auto copy = std::make_shared<Texture>(IVec2(width, height));
+  Blit(exportTexture, *copy);
+  willExportTexture = std::move(copy);
 }
 
 void ImageSaveManager::ResetTheData() {
@@ -26,14 +21,14 @@ void ImageSaveManager::ResetTheData() {
 }
 
 ImageSaveManager* ImageSaveManager::Find() {
-  const Object* storage = Scenes().Find(older::willImageSaveStorage);
+  const Object* storage = Scenes().Find(objectName);
   return storage ? storage->Get<ImageSaveManager>() : nullptr;
 }
 
 ImageSaveManager& ImageSaveManager::Storage() {
   if (ImageSaveManager* found = Find()) return *found;
   ImageSaveManager* made = nullptr;
-  Scenes().Persistent().Instantiate(older::willImageSaveStorage,
+  Scenes().Persistent().Instantiate(objectName,
                                     [&made](Object& object) { made = &object.Add<ImageSaveManager>(); });
   return *made;
 }

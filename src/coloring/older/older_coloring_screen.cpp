@@ -39,7 +39,7 @@ void GoToMainScene() {
 void OlderColoringScreen::Awake() { ShowBrushPreviews(false); }
 
 bool OlderColoringScreen::BeginScreen(Handle<ImageDataManager>& carrier) {
-  startedAt_ = Time().UnscaledNow();
+  stopwatch.startedAt = Time().UnscaledNow();
   ApplyBasicButtonSound();
   imageSaveMgr = ImageSaveManager::Storage();
   willImageSaveStorage = imageSaveMgr->Owner();
@@ -167,7 +167,7 @@ void OlderColoringScreen::HandOver(const SavedWork& work, std::string_view check
   willImageSaveStorage = imageSaveMgr->Owner();
   imageSaveMgr->willStoredImageName = work.fileName;
   const IVec2 size = work.exportTexture->Size();
-  imageSaveMgr->SetExportTexture(size.x, size.y, work.exportTexture);
+  imageSaveMgr->SetExportTexture(size.x, size.y, *work.exportTexture);
   imageSaveMgr->savedFrom = Scenes().CurrentName();
   // The check screens show the latest work, whichever screen saved it.
   auto& newer = content::ColoringCacheDataStoreManager::Instance().willSavedData;

@@ -10,8 +10,6 @@ inline constexpr auto mandalaScene = "coloringPaletteDefaultScene";
 
 // The persistent object whose ImageDataManager carries the chosen page or mandala.
 inline constexpr auto paintingSource = "PaintingSource";
-// The persistent object whose ImageSaveManager carries the work just saved on an older screen.
-inline constexpr auto willImageSaveStorage = "WillImageSaveStorage";
 
 // Tags of the older mandala screen, whose panel finds its parts by them.
 inline constexpr auto screenTag = "CellColoringManager";

@@ -111,8 +111,15 @@ class ColoringPaintManager : public engine::Component {
   bool LoadColoringTexture();
   void LoadColoringCoverTexture();
 
-  // What a tool button does.
+  // What a tool button does: a click, the event, the palette, and its tool.
   void SelectColoringTool(ColoringToolMode toolMode, const std::string& toolModeName);
+  void UpdateEraseTool() { UpdateTool(ColoringToolMode::Erase); }
+  void UpdateGradientTool() { UpdateTool(ColoringToolMode::Gradient); }
+  void UpdateGlitterTool() { UpdateTool(ColoringToolMode::Glitter); }
+  void UpdateCrayonTool() { UpdateTool(ColoringToolMode::Crayon); }
+  void UpdateBrushTool() { UpdateTool(ColoringToolMode::Brush); }
+  void UpdateSprayTool() { UpdateTool(ColoringToolMode::Spray); }
+  void UpdateBucketTool() { UpdateTool(ColoringToolMode::Bucket); }
   void UpdateColoringTool(ColoringToolMode toolMode, int index);
   void UpdatePressedToolState(int index);
   void UpdatePressedColorPalletteState(int index);
@@ -148,10 +155,15 @@ class ColoringPaintManager : public engine::Component {
   // Tells the child that the work was not saved.
   static void ReportSaveFailure(const std::exception& error);
 
-  double startedAt_ = 0;
+  // Time on the screen goes by the frame clock, which a simulated run keeps too.
+  struct Stopwatch {
+    double startedAt = 0;
+  } stopwatch;
   bool isLeaving_ = false;
 
  private:
+  // Runs the tool, gives it its colour and sound and shows it chosen, with its palette's swatch.
+  void UpdateTool(ColoringToolMode toolMode);
   engine::Routine LoadMandalaContent();
   engine::Routine ShowChosenSwatch(engine::Handle<engine::Object> swatch);
   void UseSet(bool isPictureSet);

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "device/accounts/account_store.h"
 #include "device/desktop.h"
 #include "engine/graphics/codecs.h"
@@ -225,6 +227,7 @@ TEST_F(EventPopups, AFaultyEventEndsTheScanAfterWhatCameBefore) {
 TEST_F(EventPopups, AlertButtonsLogAndFollowTheLink) {
   device::Desktop().simulatedSchemes.insert("pomberry");
   std::vector<std::string> ownLinks;
+  int row = 0;
   struct Row {
     const char* members;
     const char* press;
@@ -255,8 +258,15 @@ TEST_F(EventPopups, AlertButtonsLogAndFollowTheLink) {
                ""},
        }) {
     SCOPED_TRACE(members);
+    // A batch still in flight when the app quits goes again with the next launch, so each row has an event
+    // of its own.
+    const std::string id = fmt::format("e{}", ++row);
+    std::vector<std::string> expected;
+    for (const std::string& event : events) {
+      expected.push_back(std::regex_replace(event, std::regex("event_id=e\\b"), "event_id=" + id));
+    }
     std::filesystem::remove(AppFolder() / "event_history.json");
-    Publish({EventWith("e", members)});
+    Publish({EventWith(id, members)});
     LaunchAt(newYear);
     *ObEventPopupAction::selfURLSchemeAction = [&ownLinks](const std::string& url) {
       ownLinks.push_back(url);
@@ -271,7 +281,8 @@ TEST_F(EventPopups, AlertButtonsLogAndFollowTheLink) {
       EXPECT_THAT(printed, Not(HasSubstr("link ")));
     }
     // Each event goes in a batch of its own, and the batches may overtake one another.
-    EXPECT_THAT(TakeEvents("patcher_event", events.size()), UnorderedElementsAreArray(events));
+    EXPECT_THAT(TakeEvents("patcher_event", expected.size(), "event_id=" + id + " "),
+                UnorderedElementsAreArray(expected));
   }
   EXPECT_THAT(ownLinks, ElementsAre("pomberry://open?action=loginpopup"));
 }
