@@ -10,11 +10,29 @@ namespace coloring::older {
 using namespace engine;
 using content::SaveSystem;
 
+namespace {
+
+struct Stored {
+  SaveSystem::Text text;
+  SaveSystem::Path folder;
+};
+
+// A page first opened on the newer screens has its text in their folder.
+Stored StoredText(const std::string& id) {
+  for (SaveSystem::Path folder : {SaveSystem::OlderSVGFolder(), SaveSystem::CATEGORYSVG_SAVE_FOLDER()}) {
+    if (auto text = SaveSystem::GetSVGIn(folder, id)) return {std::move(text), std::move(folder)};
+  }
+  return {};
+}
+
+}  // namespace
+
 void PMBColoringSample::Start() {
   if (!BeginScreen(imgDataMgr)) return;
   const std::string& id = imgDataMgr->id;
   if (id.empty()) return LeadBack("no page was chosen");
-  defaultSVGText = SaveSystem::GetSVGIn(SaveSystem::OlderSVGFolder(), id).value_or("");
+  const auto [text, folder] = StoredText(id);
+  defaultSVGText = text.value_or("");
   TexturePtr tracking;
   try {
     if (!defaultSVGText.empty()) tracking = coloringBoard->InitializeWithSVG(defaultSVGText);
@@ -23,7 +41,7 @@ void PMBColoringSample::Start() {
   }
   if (!tracking || !coloringBoard->HasShapes()) {
     // The text would fail in the same way at every opening, so it goes, and is fetched afresh next time.
-    SaveSystem::RemoveSVGIn(SaveSystem::OlderSVGFolder(), id);
+    if (text) SaveSystem::RemoveSVGIn(folder, id);
     return LeadBack("its drawing is missing or unreadable");
   }
   InitializeSample();

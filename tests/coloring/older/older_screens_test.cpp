@@ -2,6 +2,7 @@
 
 #include "coloring/check/image_save_manager.h"
 #include "coloring/older/older_names.h"
+#include "coloring/older/pmb_coloring_sample.h"
 #include "content/server/data_download_manager.h"
 #include "content/storage/coloring_cache_data_store_manager.h"
 #include "content/storage/stored_string_array.h"
@@ -102,6 +103,15 @@ TEST_F(OlderScreens, ASwatchActsOnlyForTheToolThatRuns) {
   EXPECT_EQ(layer.Pixels()[(pixel.y * layer.Width()) + pixel.x], scenes::palette::colors[2].ToPixel());
 }
 
+TEST_F(OlderScreens, AStrokeIsRelayedOnceHoweverOftenItsToolWasChosen) {
+  OpenOlderPage(firstPage);
+  auto& screen = *Scenes().FindComponent<PMBColoringSample>();
+  int starts = 0;
+  screen.paintingStart.Subscribe(screen, [&] { ++starts; });
+  Do("tap tool-brush\ntap tool-brush\ntap tool-brush\nstroke 0.05 0.9 0.15 0.9");
+  EXPECT_EQ(starts, 1);
+}
+
 TEST_F(OlderScreens, HomeAndBackEmptyTheCarrierAndReturnAtOnce) {
   for (const char* leave : {"tap homeButton", "back"}) {
     OpenOlderPage(firstPage, "240105143012.jpg");
@@ -117,6 +127,17 @@ TEST_F(OlderScreens, APageThatCannotBeOpenedLeadsBack) {
   Scenes().Load(pageScene);
   ASSERT_TRUE(RunUntil([] { return Scenes().CurrentName() == mainScene; }));
   EXPECT_TRUE(RunUntil([] { return IsVisible("toast"); }));
+}
+
+TEST_F(OlderScreens, APageFirstOpenedOnTheNewerScreensOpensFromTheirText) {
+  bool fetched = false;
+  content::DataDownloadManager::Instance()->SetSVGContentByID(secondPage, [&] { fetched = true; });
+  ASSERT_TRUE(RunUntil([&] { return fetched; }));
+  Carrier().id = secondPage;
+  Scenes().Load(pageScene);
+  ASSERT_TRUE(RunUntil([] { return Scenes().CurrentName() == pageScene; }));
+  Frames(3);
+  EXPECT_TRUE(Scenes().FindComponent<PMBColoringSample>()->IsBoardReady());
 }
 
 TEST_F(OlderScreens, ASavedMandalaIsContinuedOrStartedAgain) {
