@@ -84,6 +84,14 @@ TEST_F(OlderTitle, FillsTheOlderCatalogueOnItsWayToTheMainScreen) {
   EXPECT_FLOAT_EQ(Preferences().GetFloat(framework::ColoringParameters::SoundEffectVolume), 0.5f);
 }
 
+TEST_F(OlderTitle, IsWhereTheIntroLeadsOnTheOlderRoad) {
+  options.firstScene = framework::ColoringParameters::IntroScene;
+  Launch();
+  Do("until visible ok_btn\ntap privacy/check_btn\ntap terms/check_btn\ntap terms_app/check_btn\ntap ok_btn");
+  ASSERT_TRUE(RunUntil([] { return Scenes().CurrentName() == older::titleScene; }));
+  EXPECT_TRUE(ReachesMain());
+}
+
 TEST_F(OlderTitle, OfflineItOpensTheMainScreenWithAnEmptyCatalogue) {
   Launch();
   Do("offline");
