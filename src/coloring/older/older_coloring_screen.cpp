@@ -98,15 +98,24 @@ void OlderColoringScreen::OnPaletteClick(Object& swatch) {
   struct Kind {
     std::string_view tag;
     ColoringTool tool;
+    std::string_view word;
   };
-  static constexpr std::array kinds{
-      Kind{PaletteTags::gradient, ColoringTool::gradient}, Kind{PaletteTags::glitter, ColoringTool::glitter},
-      Kind{PaletteTags::crayon, ColoringTool::crayon},     Kind{PaletteTags::brush, ColoringTool::brush},
-      Kind{PaletteTags::spray, ColoringTool::spray},       Kind{PaletteTags::bucket, ColoringTool::bucket}};
+  static constexpr std::array kinds{Kind{PaletteTags::gradient, ColoringTool::gradient, ""},
+                                    Kind{PaletteTags::glitter, ColoringTool::glitter, "Glitter"},
+                                    Kind{PaletteTags::crayon, ColoringTool::crayon, "Crayon"},
+                                    Kind{PaletteTags::brush, ColoringTool::brush, "Brush"},
+                                    Kind{PaletteTags::spray, ColoringTool::spray, "Spray"},
+                                    Kind{PaletteTags::bucket, ColoringTool::bucket, "Bucket"}};
   const auto kind = std::ranges::find(kinds, std::string_view(swatch.tag), &Kind::tag);
   if (kind == kinds.end()) return;
   const bool matches = coloringTool == kind->tool;
-  if (matches || (ClicksForEveryPalette() && kind->tool != ColoringTool::gradient)) PlayClickSound();
+  // The page screen clicks for every swatch but the gradients, whatever tool runs.
+  if (ClicksForEveryPalette() && !kind->word.empty()) {
+    LogInfo("{} Btn event", kind->word);
+    PlayClickSound();
+  } else if (matches) {
+    PlayClickSound();
+  }
   if (!matches) return;
 
   const auto sendEvent = [&swatch] {

@@ -150,6 +150,9 @@ TEST_F(OlderScreens, ASavedMandalaIsContinuedOrStartedAgain) {
   OpenOlderMandala(name, false);
   Shoot("older-mandala");
   EXPECT_TRUE(support::SamePixels(PaintLayer(), *painted));
+  Do("tap tool-brush");
+  EXPECT_TRUE(IsVisible("swatch-52")) << "its panel shows the running tool's palette only";
+  EXPECT_FALSE(IsVisible("swatch-0"));
   Save(ColoringParameters::MandalaCheckScene);
   EXPECT_EQ(Mandalas(), std::vector{name});
 
