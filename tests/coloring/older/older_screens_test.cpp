@@ -8,6 +8,7 @@
 #include "content/storage/stored_string_array.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/write_fault.h"
 #include "engine/ui/image.h"
 #include "framework/app/coloring_parameters.h"
 #include "painting/saver/texture_data_container.h"
@@ -86,6 +87,21 @@ TEST_F(OlderScreens, AFirstSaveListsThePageOnceAndASecondPageLeavesItAlone) {
   ASSERT_THAT(Pages(), SizeIs(2));
   EXPECT_EQ(Preferences().GetString(firstPage), name);
   EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), painted));
+}
+
+TEST_F(OlderScreens, AFailedSaveIsReportedAndLeavesNoNameBehind) {
+  OpenOlderPage(firstPage);
+  Do(painting);
+  {
+    const WriteFault full;
+    Do("tap saveButton\nwait 0.2");
+  }
+  Do("until visible alert-ok\ntap alert-ok");
+  EXPECT_EQ(CurrentScene(), pageScene);
+  EXPECT_THAT(Carrier().fileName, IsEmpty());
+  EXPECT_THAT(Pages(), IsEmpty());
+  Save(ColoringParameters::ColoringCheckScene);
+  EXPECT_EQ(Pages(), std::vector{Carrier().fileName});
 }
 
 TEST_F(OlderScreens, ASwatchActsOnlyForTheToolThatRuns) {
