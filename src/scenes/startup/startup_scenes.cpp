@@ -65,7 +65,7 @@ void BuildOlderTitle(Object& scene) {
   ClipScreen(page);
   auto& title = page.Add<TitleVideoManager>();
   title.networkMgr = page.AddChild("NetworkManager").Add<content::older::NetworkManager>();
-  title.loadingCanvas = {LoadingCanvas(page, "loadingWide", Bottom(120, {420, 80})),
+  title.loadingCanvas = {LoadingCanvas(page, "loadingWide", Bottom(72, {420, 80})),
                          LoadingCanvas(page, "loadingTallest", Bottom(150, {420, 80})),
                          LoadingCanvas(page, "loadingTall", Bottom(96, {420, 80}))};
 }
