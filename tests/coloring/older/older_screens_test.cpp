@@ -117,6 +117,10 @@ TEST_F(OlderScreens, ASwatchActsOnlyForTheToolThatRuns) {
   const Texture layer = PaintLayer();
   const IVec2 pixel = glm::round(Vec2(0.3f, 0.95f) * Vec2(layer.Size() - 1));
   EXPECT_EQ(layer.Pixels()[(pixel.y * layer.Width()) + pixel.x], scenes::palette::colors[2].ToPixel());
+  Do("tap tool-eraser");
+  EXPECT_FALSE(IsVisible("palette"));
+  EXPECT_THAT(ReadFile(config.dataFolder / "analytics.jsonl").value_or(""),
+              HasSubstr(R"("event":"painting_tool","parameters":{"type":"clk_erase"})"));
 }
 
 TEST_F(OlderScreens, AStrokeIsRelayedOnceHoweverOftenItsToolWasChosen) {
