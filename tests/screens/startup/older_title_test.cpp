@@ -75,12 +75,20 @@ TEST_F(OlderTitle, FillsTheOlderCatalogueOnItsWayToTheMainScreen) {
   EXPECT_FLOAT_EQ(Preferences().GetFloat(framework::ColoringParameters::SoundEffectVolume), 0.5f);
   EXPECT_FLOAT_EQ(Preferences().GetFloat(framework::ColoringParameters::BackgroundVolume), 0.5f);
 
+  const auto pagesOf = [] {
+    std::vector<std::size_t> pages;
+    for (const auto& category : Cache().GetCategoryContentCache())
+      pages.push_back(category.categoryCacheList.size());
+    return pages;
+  };
+  const auto pages = pagesOf();
   Preferences().SetFloat(framework::ColoringParameters::SoundEffectVolume, 0.2f);
   Scenes().Load(older::titleScene);
   ASSERT_TRUE(RunUntil([] { return Scenes().CurrentName() == older::titleScene; }));
   ASSERT_TRUE(ReachesMain());
   EXPECT_EQ(Count("PMBCCache"), 1) << "a second visit makes neither object again";
   EXPECT_EQ(Count("AdManager"), 1);
+  EXPECT_EQ(pagesOf(), pages) << "the library is filled again, not doubled";
   EXPECT_FLOAT_EQ(Preferences().GetFloat(framework::ColoringParameters::SoundEffectVolume), 0.5f);
 }
 
