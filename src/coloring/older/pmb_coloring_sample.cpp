@@ -3,6 +3,7 @@
 #include "content/storage/save_system.h"
 #include "engine/core/log.h"
 #include "engine/graphics/codecs.h"
+#include "engine/storage/preferences.h"
 #include "framework/app/coloring_parameters.h"
 
 namespace coloring::older {
@@ -45,6 +46,11 @@ void PMBColoringSample::Start() {
     return LeadBack("its drawing is missing or unreadable");
   }
   InitializeSample();
+  // A name left over from another page's work would have this page overwrite it.
+  if (!imgDataMgr->fileName.empty() && Preferences().GetString(imgDataMgr->fileName) != id) {
+    LogWarning("[PMBColoringSample] {} is not a work of {}, which starts afresh", imgDataMgr->fileName, id);
+    imgDataMgr->fileName.clear();
+  }
   Resume(imgDataMgr->fileName);
   detailedContent = {};
   detailedContent.id = id;

@@ -80,8 +80,9 @@ TEST_F(OlderScreens, AFirstSaveListsThePageOnceAndASecondPageLeavesItAlone) {
   Save(ColoringParameters::ColoringCheckScene);
   EXPECT_EQ(Pages(), std::vector{name});
 
-  OpenOlderPage(secondPage);
-  EXPECT_EQ(PaintLayer().Pixels().front(), whitePixel);
+  OpenOlderPage(secondPage, name);
+  EXPECT_THAT(Carrier().fileName, IsEmpty()) << "another page's work is no work of this one";
+  EXPECT_FALSE(support::SamePixels(PaintLayer(), painted));
   Do(painting);
   Save(ColoringParameters::ColoringCheckScene);
   ASSERT_THAT(Pages(), SizeIs(2));
