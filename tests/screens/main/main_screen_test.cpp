@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "content/storage/coloring_cache_data_store_manager.h"
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
@@ -8,6 +10,7 @@
 #include "painting/saver/texture_saver.h"
 #include "screens/main/gallery_tab.h"
 #include "screens/main/home_tab.h"
+#include "screens/main/tabbar_manager.h"
 #include "support/engine_fixture.h"
 
 namespace screens {
@@ -73,6 +76,32 @@ TEST_F(MainScreen, AFirstLaunchAsksForAllThreeTermsThenReachesHome) {
   EXPECT_EQ(Preferences().GetInt("policy_agree"), 1);
   EXPECT_TRUE(IsVisible("page-pomberry-balloons"));
   EXPECT_EQ(Preferences().GetInt(ColoringParameters::IsStartApplication), 1);
+}
+
+TEST_F(MainScreen, AFirstLaunchInKoreaAsksForPushAndTheNoticeBeforeTheTerms) {
+  config.locale = "ko_KR";
+  Launch(ColoringParameters::IntroScene);
+  Do("until visible alert-ok");
+  EXPECT_TRUE(IsVisible("PermissionCanvas"));
+  EXPECT_FALSE(IsVisible("ok_btn"));
+  Do("tap alert-ok\ntap PermissionCanvas/dialog/button\nuntil visible ok_btn");
+  EXPECT_EQ(Preferences().GetInt("isPushAgree"), 1);
+  EXPECT_NE(Preferences().GetInt("permissionNotice"), 0);
+}
+
+TEST_F(MainScreen, EachEntryRestoresTheLastPanelWithItsTabAndTopWindow) {
+  Enter();
+  Do("tap galleryToggleBtn");
+  Scenes().Load(ColoringParameters::MainScene);
+  Frames(2);
+  EXPECT_TRUE(IsVisible("galleryTop"));
+  EXPECT_FALSE(IsVisible("homeTop"));
+  EXPECT_TRUE(IsVisible("galleryIntroText"));
+  const auto& tab = Visible("galleryToggleBtn").Require<Toggle>();
+  EXPECT_TRUE(tab.IsOn());
+  EXPECT_EQ(tab.image->sprite, Visible("tabbar").Require<TabbarManager>().pressedGalleryBtn);
+  // The first return only marks that one happened; later ones bring an interstitial.
+  EXPECT_EQ(Preferences().GetInt(ColoringParameters::IsFirstEndInterstitialADs), 1);
 }
 
 TEST_F(MainScreen, TheLibraryShowsTheFirstCategoryAndFiltersWithoutDuplicates) {
@@ -143,6 +172,21 @@ TEST_F(MainScreen, ASavedPageOpensTheFinishedPanelAndStartingAgainForgetsIt) {
   EXPECT_THAT(StoredStringArray::Read(ColoringParameters::SavedFileNameParameter), IsEmpty());
   EXPECT_EQ(content::ColoringCacheDataStoreManager::Instance().coloringContentCache->id, "pomberry-balloons");
   EXPECT_FALSE(*ColoringParameters::isMandala);
+}
+
+TEST_F(MainScreen, TheFinishedPanelSaysSavedOnlyWhenTheAlbumTookThePicture) {
+  const auto blocked = config.dataFolder.parent_path() / "not-a-folder";
+  std::ofstream(blocked) << "a file";
+  for (const bool albumWorks : {true, false}) {
+    SCOPED_TRACE(albumWorks);
+    const auto album = albumWorks ? config.dataFolder.parent_path() / "album" : blocked / "album";
+    config.settings = fmt::format(R"({{"albumDir": "{}"}})", album.string());
+    Launch();
+    StoreWork("240101000001.jpg", "pomberry-balloons");
+    Do("until scene TestMainScene\ntap page-pomberry-balloons\ntap saveBtn\nwait 1");
+    EXPECT_EQ(IsVisible("toast"), albumWorks);
+    EXPECT_EQ(std::filesystem::exists(album / "ColoringSave/Export-240101000001.jpg"), albumWorks);
+  }
 }
 
 TEST_F(MainScreen, AnOfflineStartShowsTheNoInternetPanelUntilTheNetworkIsBack) {
