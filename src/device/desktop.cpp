@@ -37,7 +37,7 @@ bool DesktopSession::Handles(const std::string& scheme) const {
 }
 
 bool DesktopSession::Open(const std::string& scheme, const std::string& url) {
-  if (Application().IsSimulated()) return Record("link " + url);
+  if (Application().IsSimulated()) return Handles(scheme) && Record("link " + url);
   // The opener also finds a browser that is not registered with the desktop.
   const bool isWeb = scheme == "http" || scheme == "https";
   return (isWeb || Handles(scheme)) && Launch({"xdg-open", url});

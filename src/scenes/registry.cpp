@@ -1,5 +1,6 @@
 #include "scenes/registry.h"
 
+#include "scenes/coloring/coloring_screens.h"
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
 #include "scenes/main/main_scene.h"
@@ -12,8 +13,11 @@ void RegisterAll() {
   RegisterMessages();
   RegisterHouseAds();
   RegisterAccountScreens();
+  RegisterAccountPopup();
   RegisterPermissionNotice();
+  RegisterDialogTour();
   RegisterPaintingDemos();
+  RegisterColoringScreens();
   RegisterSimplePopup();
   RegisterMainScene();
   RegisterStartupScenes();

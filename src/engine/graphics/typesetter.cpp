@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* typeface = "NanumSquareRound, Noto Color Emoji Bold";
+// The emoji come by fallback: naming their font here would take the digits and their spaces from it too.
+constexpr const char* typeface = "NanumSquareRound Bold";
 constexpr float lineGap = 0.18f;
 constexpr int largestSide = 8192;
 

@@ -81,8 +81,8 @@ const std::string& ObSettingAppInfomation::GetstoreId() {
   return IsForAmazon() ? Instance().storeId_amazon : Instance().storeId_googlemarket;
 }
 
-std::string ObSettingAppInfomation::GetPatcherUrl() {
-  const char* kind = GetdeviceType() == DeviceType::Tablet ? "tablet" : "phone";
+const std::string& ObSettingAppInfomation::GetPatcherUrl() {
+  const bool isTablet = GetdeviceType() == DeviceType::Tablet;
   bool isTestMode = true;
   try {
     isTestMode = ObApplication::Instance().application->IsTestMode();
@@ -90,7 +90,7 @@ std::string ObSettingAppInfomation::GetPatcherUrl() {
     LogInfo("ObApplication exception : {}", error.what());
   }
   const std::string& base = Settings().Text(isTestMode ? "testVersionBase" : "versionBase");
-  *patcherUrl = fmt::format("{0}/{1}_{2}", base, GetAppId(), kind);
+  *patcherUrl = fmt::format("{}/{}_{}", base, GetAppId(), isTablet ? "tablet" : "phone");
   return *patcherUrl;
 }
 

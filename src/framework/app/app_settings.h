@@ -57,9 +57,9 @@ class ObSettingAppInfomation {
   [[nodiscard]] static const std::string& GetAppId();
   [[nodiscard]] static const std::string& GetstoreId();
   [[nodiscard]] static AndroidPlatform GetCurrentAndroidPlatform() { return Instance().AndroidPlatform; }
-  // The address of the version file for this app and device kind, from the setting "versionBase", or in test
-  // mode "testVersionBase".
-  static std::string GetPatcherUrl();
+  // The address of the version file for this app and kind of device, from the setting "versionBase", or
+  // "testVersionBase" on a test device.
+  static const std::string& GetPatcherUrl();
 
  private:
   static inline engine::RunState<std::optional<ObProjectAppSettings>> instance;

@@ -44,16 +44,6 @@ void AddToolRow(Object& page, std::span<const char* const> names, std::size_t ch
   }
 }
 
-// Both kinds of demo screen have these buttons.
-template <class Screen>
-void AddTopBar(Object& page, Screen& screen) {
-  screen.homeButton = RoundButton(page, "homeButton", "home", TopLeft(22, 18));
-  Object& middle = Row(page, "history", Top(18, {320, theme::target}), 18);
-  screen.undoButton = RoundButton(middle, "undoButton", "undo", Sized(theme::target, theme::target));
-  screen.redoButton = RoundButton(middle, "redoButton", "redo", Sized(theme::target, theme::target));
-  screen.resetButton = RoundButton(middle, "resetButton", "trash", Sized(theme::target, theme::target));
-}
-
 // One strip of colours serves every tool.
 void PickColor(SampleCellColoring& screen, std::size_t index) {
   const Color color = screen.colors[index];
@@ -127,7 +117,7 @@ void BuildColoringDemo(Object& scene, SampleCellColoring& screen, BoardKind kind
   screen.modeTest = set.modeList.Require<BucketMode>();
   screen.waterMarkTexture = RenderedArt("Art/watermark-en");
 
-  AddTopBar(page, screen);
+  AddHistoryBar(page, screen);
   screen.saveButton = RoundButton(page, "saveButton", "check", TopRight(22, 18), theme::leaf);
   AddSizeSlider(page, screen);
   AddColorStrip(page, screen);
@@ -158,7 +148,7 @@ void BuildMandalaDemo(Object& scene) {
   screen.drawMode = set.drawMode;
   screen.eraserMode = set.eraserMode;
 
-  AddTopBar(page, screen);
+  AddHistoryBar(page, screen);
   screen.undoButton->interactable = screen.redoButton->interactable = false;
   screen.colorButton = RoundButton(page, "colorButton", "palette", TopRight(22, 18), theme::leaf);
   std::vector<Handle<Button>> tools;

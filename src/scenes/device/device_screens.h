@@ -12,7 +12,10 @@ namespace scenes {
 void RegisterMessages();
 void RegisterHouseAds();
 void RegisterAccountScreens();
+void RegisterAccountPopup();
 void RegisterPermissionNotice();
+// The scene "DeviceDialogs", which opens each of them.
+void RegisterDialogTour();
 
 void ProvideTemplate(std::string_view path, std::string name, engine::Builder build);
 

@@ -66,6 +66,15 @@ Button& PillButton(Object& parent, std::string name, const Place& place, std::st
   return button;
 }
 
+HistoryBar AddHistoryBar(Object& page) {
+  Button& home = RoundButton(page, "homeButton", "home", TopLeft(22, 18));
+  Object& middle = Row(page, "history", Top(18, {320, theme::target}), 18);
+  const Place place = Sized(theme::target, theme::target);
+  return {home, RoundButton(middle, "undoButton", "undo", place),
+          RoundButton(middle, "redoButton", "redo", place),
+          RoundButton(middle, "resetButton", "trash", place)};
+}
+
 Toggle& CheckBox(Object& parent, std::string name, const Place& place) {
   Object& object = parent.AddChild(std::move(name), place);
   Object& box = Box(object, "box", Centred(60, 60), theme::white, 18).Owner();

@@ -24,6 +24,24 @@ engine::Button& ActionButton(engine::Object& row, std::string name, std::string_
 engine::Button& PillButton(engine::Object& parent, std::string name, const Place& place, std::string caption,
                            engine::Color face = theme::deepBerry, std::string_view icon = {});
 
+// The bar atop a painting screen: home at the left, and undo, redo and reset in the middle.
+struct HistoryBar {
+  engine::Button& home;
+  engine::Button& undo;
+  engine::Button& redo;
+  engine::Button& reset;
+};
+HistoryBar AddHistoryBar(engine::Object& page);
+// The same for a screen that has fields of those names.
+template <class Screen>
+void AddHistoryBar(engine::Object& page, Screen& screen) {
+  const HistoryBar bar = AddHistoryBar(page);
+  screen.homeButton = bar.home;
+  screen.undoButton = bar.undo;
+  screen.redoButton = bar.redo;
+  screen.resetButton = bar.reset;
+}
+
 engine::Toggle& CheckBox(engine::Object& parent, std::string name, const Place& place);
 // The place's height is what a finger can hit; the track is thinner.
 engine::Slider& SliderBar(engine::Object& parent, std::string name, const Place& place,

@@ -38,10 +38,17 @@ TEST_F(SceneController, AQuickLoadIsHeldBackASecondDuringWhichNothingElseIsHeard
 }
 
 TEST_F(SceneController, AnUnknownSceneIsLoggedAndBlocksNothing) {
+  Scenes().Load("VideoZone");
+  Frames();
   ObSceneController::LoadingScene("Nowhere");
   EXPECT_FALSE(ObSceneController::isLoading());
   EXPECT_FALSE(*ObBaseFramework::isTouchBen);
   EXPECT_THAT(LogText(), testing::HasSubstr("Nowhere"));
+  Wait(2);
+  EXPECT_EQ(Scenes().CurrentName(), "VideoZone");
+  ObSceneController::LoadingMainScene();
+  Wait(1.5);
+  EXPECT_EQ(Scenes().CurrentName(), "MainScene");
 }
 
 TEST_F(SceneController, BackClimbsToTheMainSceneWhereOnlyAQuickSecondPressQuits) {

@@ -12,6 +12,9 @@ namespace framework {
 // their names.
 class ObKOVInfoPopup : public engine::Component {
  public:
+  // Its looks, for a screen that opens it.
+  static constexpr auto path = "Device/AccountPopup";
+
   // Whoever shows the popup calls this once.
   void SettingPopupInfo();
 

@@ -6,6 +6,7 @@
 #include "engine/storage/settings.h"
 #include "framework/services/account/membership_manager.h"
 #include "framework/services/account/ob_kov_info_popup.h"
+#include "framework/services/events/ob_event_popup_action.h"
 
 namespace framework {
 
@@ -61,6 +62,8 @@ void ObKOVWrapper::OpenBehindGate(const std::string& url) {
     if (gate.result) device::OpenLink(url);
   });
 }
+
+void ObKOVEventPopupAction::RegistAction() { *ObEventPopupAction::selfURLSchemeAction = KOVAction; }
 
 void ObKOVEventPopupAction::KOVAction(const std::string& bindURL) {
   if (bindURL.find("action=loginpopup") != bindURL.npos) return ObKOVWrapper::OnLoginPage();

@@ -52,6 +52,8 @@ class ObKOVWrapper {
 
 // Lets the link of a server's event popup open the sign-in or the sign-up screen.
 struct ObKOVEventPopupAction {
+  // Makes KOVAction the event popups' way with links of the app's own scheme.
+  static void RegistAction();
   static void KOVAction(const std::string& bindURL);
 };
 

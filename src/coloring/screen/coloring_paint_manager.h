@@ -1,0 +1,164 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/records/coloring_content_cache.h"
+#include "engine/media/audio_source.h"
+#include "engine/ui/selectable.h"
+#include "framework/app/coloring_parameters.h"
+#include "painting/board/svg_cell_coloring_board.h"
+#include "painting/modes/coloring_mode_runner.h"
+#include "painting/modes/gradient_brush_mode.h"
+
+namespace coloring {
+
+class GradientColorModel;
+class TextureModel;
+enum class ColoringToolMode { Erase, Gradient, Glitter, Crayon, Brush, Spray, Bucket };
+
+// The coloring screen: it opens a page from its SVG text or from the picture stored at its first opening, or
+// a mandala, resumes the saved work, runs the tools and palettes, and saves.
+class ColoringPaintManager : public engine::Component {
+ public:
+  enum class ColoringContentMode { SVGColoring, Mandala, PNGColoring };
+
+  static constexpr auto SOUNDEFFECTS_PLAYER_PREFS = "soundeffects_volume";
+
+  // The page set, for a page opened from its SVG text.
+  engine::Handle<engine::Object> coloringBoardObj;
+  engine::Handle<painting::SVGCellColoringBoard> coloringBoard;
+  engine::Handle<painting::ColoringModeRunner> coloringModeSwitcher;
+  engine::Handle<engine::Object> coloringModeListParent;
+  engine::Handle<engine::Graphic> coloringBrushPreview;
+  // The picture set, for a page's stored picture and for every mandala.
+  engine::Handle<engine::Object> mandalaBoardObj;
+  engine::Handle<painting::CellColoringBoard> mandalaBoard;
+  engine::Handle<painting::ColoringModeRunner> mandalaModeSwitcher;
+  engine::Handle<engine::Object> mandalaModeListParent;
+  engine::Handle<engine::Graphic> mandalaBrushPreview;
+
+  int cellTrackingTextureResolution = 700;
+  int thumbnailResolution = 512;
+  engine::TexturePtr cellTrackingTexture;
+  engine::Handle<engine::AudioSource> audiosource;
+  float mSoundVolume = 1;
+  std::string coloringContentID;
+  content::ColoringContentCache coloringCache;
+  // The chosen set.
+  engine::Handle<painting::CellColoringBoard> board;
+  engine::Handle<painting::ColoringModeRunner> modeSwitcher;
+  engine::Handle<engine::Object> modeListParent;
+  ColoringContentMode coloringContentMode = ColoringContentMode::SVGColoring;
+
+  engine::Handle<engine::Slider> scaleSlider;
+  engine::Handle<engine::Object> scaleCircle;
+  // The seven tools, in the order of ColoringToolMode.
+  std::vector<engine::Handle<painting::ColoringModeBase>> modes;
+  std::vector<engine::Handle<engine::Button>> coloringToolBtns;
+  engine::Handle<engine::Object> coloringPalletteParent;
+  engine::Handle<engine::Object> colorPalletteObj;
+  engine::Handle<engine::Button> undoButton;
+  engine::Handle<engine::Button> redoButton;
+  engine::Handle<engine::Button> saveButton;
+  engine::Handle<engine::Button> homeButton;
+  engine::Handle<engine::Button> resetButton;
+  // Raised when a stroke or a fill starts and ends; with the bucket, also in each frame without a tap.
+  engine::Event<> paintingStart;
+  engine::Event<> paintingEnd;
+  engine::Handle<painting::GradientBrushMode> gradientBrushMode;
+  // The last chosen of the glitter, the crayon and the spray.
+  engine::Handle<painting::BrushModeBase> brushMode;
+  framework::ColoringTool coloringTool = framework::ColoringTool::gradient;
+  engine::Color brushColorMemory{0.976f, 0.071f, 0.071f, 1};
+  engine::Color bucketColorMemory{0.976f, 0.071f, 0.071f, 1};
+  // Every palette button, the six palettes one after another.
+  std::vector<engine::Handle<engine::Button>> coloringBtns;
+  int lastGradientColorIndex = 0;
+  int lastGlitterColorIndex = 10;
+  int lastCrayonColorIndex = 25;
+  int lastBrushColorIndex = 52;
+  int lastSprayColorIndex = 79;
+  int lastBucketColorIndex = 106;
+
+  engine::TexturePtr waterMarkTexture;
+  engine::TexturePtr waterMarkTexture_EN;
+
+  [[nodiscard]] engine::Handle<engine::Graphic> brushPreview() const;
+  // Whether the board has been built, so that the buttons may act on it.
+  [[nodiscard]] bool IsBoardReady() const { return board && board->IsInitialized(); }
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  virtual void InitializeSample();
+  virtual void InitToolButtons() { UpdatePressedToolState(1); }
+  virtual void InitScaleSlider();
+  virtual void SetScale(float scale);
+  virtual void InitColorButtons();
+  virtual void InitFunctionalButtons();
+  virtual void SetColor(engine::Color color);
+  virtual void SetGradientColor(const painting::GradientColors& colorValues);
+
+  void ApplyBasicButtonSound();
+  // False when the page cannot be opened; the main screen is then on its way.
+  bool LoadColoringTexture();
+  void LoadColoringCoverTexture();
+
+  // What a tool button does.
+  void SelectColoringTool(ColoringToolMode toolMode, const std::string& toolModeName);
+  void UpdateColoringTool(ColoringToolMode toolMode, int index);
+  void UpdatePressedToolState(int index);
+  void UpdatePressedColorPalletteState(int index);
+  void IsActivateColorPallette(bool isActive);
+
+  // What the palette buttons do.
+  void SetGradientColor(const GradientColorModel& model, const engine::Object& goTransform);
+  void SetGlitterColor(const TextureModel& model, const engine::Object& goTransform);
+  void SetCrayonColor(const engine::TexturePtr& tex, const engine::Object& goTransform);
+  void SetBrushColor(engine::Color color, const engine::Object& goTransform);
+  void SetSprayColor(const engine::TexturePtr& tex, const engine::Object& goTransform);
+  void SetBucketColor(engine::Color color, const engine::Object& goTransform);
+  void SetGradientColorIndex(int index) {
+    lastGradientColorIndex = index > 0 ? index : lastGradientColorIndex;
+  }
+  void SetGlitterColorIndex(int index) { lastGlitterColorIndex = index > 0 ? index : lastGlitterColorIndex; }
+  void SetGlitter(const engine::TexturePtr& glitterTex);
+
+  void Undo();
+  void Redo();
+  void Reset();
+  void SaveTexture();
+  void OnSaveTexture(const engine::Texture& mainTexture, const engine::TexturePtr& coverTexture);
+  void OnSaveSVGColoringTexture(const engine::Texture& mainTexture, const engine::TexturePtr& coverTexture);
+  void OnSaveMandalaColoringTexture(const engine::Texture& mainTexture,
+                                    const engine::TexturePtr& coverTexture);
+  // Leaves for the main screen behind an interstitial, once however often it is asked.
+  void LeaveForMainScreen();
+
+ private:
+  engine::Routine LoadMandalaContent();
+  engine::Routine ShowChosenSwatch(engine::Handle<engine::Object> swatch);
+  void UseSet(bool isPictureSet);
+  void ShowBrushPreviews(bool shown);
+  void FailToOpen();
+  void RunBucketAfresh();
+  // Marks the swatch as chosen in place of the one remembered at `last`, remembers it and, unless its button
+  // has done so, reports the pick.
+  void ChooseSwatch(int& last, const engine::Object& swatch, bool reports = false);
+  [[nodiscard]] engine::TexturePtr Watermark() const;
+  void HandOverAndShow(std::string fileName, engine::TexturePtr exportTexture, bool inBackground);
+
+  double startedAt_ = 0;
+  std::string mandalaFileName_;
+  // Decoded when the screen wakes.
+  engine::TexturePtr storedPicture_;
+  std::vector<bool> relayed_;
+  bool isLeaving_ = false;
+};
+
+}  // namespace coloring

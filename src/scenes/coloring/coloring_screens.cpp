@@ -1,0 +1,264 @@
+#include "scenes/coloring/coloring_screens.h"
+
+#include <fmt/format.h>
+
+#include "coloring/check/color_check_ui_manager.h"
+#include "coloring/mandala/mandala_sample.h"
+#include "coloring/panel/ui_manager_script.h"
+#include "coloring/screen/coloring_buttons.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/resources.h"
+#include "engine/storage/translations.h"
+#include "framework/app/coloring_parameters.h"
+#include "scenes/paint/brushes.h"
+#include "scenes/paint/palette.h"
+#include "scenes/pieces/boards.h"
+#include "scenes/pieces/controls.h"
+#include "scenes/pieces/loading_overlay.h"
+#include "scenes/pieces/sounds.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace coloring;
+using framework::ColoringParameters;
+
+namespace {
+
+using Swatches = std::vector<Handle<Object>>;
+
+struct ToolInfo {
+  const char* name;
+  ColoringToolMode mode;
+};
+constexpr std::array tools{
+    ToolInfo{"eraser", ColoringToolMode::Erase},    ToolInfo{"gradient", ColoringToolMode::Gradient},
+    ToolInfo{"glitter", ColoringToolMode::Glitter}, ToolInfo{"crayon", ColoringToolMode::Crayon},
+    ToolInfo{"brush", ColoringToolMode::Brush},     ToolInfo{"spray", ColoringToolMode::Spray},
+    ToolInfo{"bucket", ColoringToolMode::Bucket}};
+
+// The brush's width at the broadest is this many units in the preview.
+constexpr float broadestPreview = 80;
+
+AudioClipPtr ButtonClip() { return Resources().Load<const AudioClip>("Sound/02_button"); }
+
+// --- The coloring screen
+
+struct BoardParts {
+  Handle<Object> root;
+  Handle<painting::CellColoringBoard> board;
+  Handle<painting::ColoringModeRunner> runner;
+  Handle<Object> modeList;
+  Handle<Graphic> preview;
+};
+
+BoardParts AddBoardSet(Object& page, std::string name, BoardKind kind) {
+  const BoardSet set = BoardWithTools(page, std::move(name), Inset({.top = 124, .bottom = 340}), kind);
+  Shape& preview = Box(set.root, "brushPreview", Centred(80, 80), theme::ink, theme::round);
+  preview.rim = 3;
+  return {set.root, set.board, set.runner, set.modeList, preview};
+}
+
+// A swatch with its ring, named by its place among all the palettes' buttons.
+Button& AddSwatch(Object& strip, Swatches& list) {
+  Object& object =
+      strip.AddChild(fmt::format("swatch-{}", strip.ChildCount()), Sized(theme::target, theme::target));
+  auto& button = object.Add<Button>();
+  Shape& ring = Box(object, "chosen", Whole(1), theme::ink, theme::round);
+  ring.rim = 4;
+  ring.Owner().SetActive(false);
+  list.emplace_back(object);
+  return button;
+}
+
+void AddPicture(Object& swatch, TexturePtr picture) {
+  auto& face = swatch.AddChild("face", Whole(10)).Add<RawImage>();
+  face.texture = std::move(picture);
+  face.cornerRadius = theme::round;
+  face.fit = Fit::Cover;
+  face.Owner().SetSiblingIndex(0);
+}
+
+void AddColor(Object& swatch, Color color) {
+  MakeRaised(swatch.AddChild("face", Whole(10)), color, theme::round).Owner().SetSiblingIndex(0);
+}
+
+template <class Manager>
+Manager& Wire(Button& button, ColoringPaintManager& screen) {
+  auto& manager = button.Owner().Add<Manager>();
+  manager.coloringPaintManager = screen;
+  manager.btn = button;
+  return manager;
+}
+
+void AddGradients(Object& strip, ColoringPaintManager& screen, Swatches& list) {
+  for (const auto& colors : palette::gradients) {
+    Button& button = AddSwatch(strip, list);
+    AddPicture(button.Owner(), GradientSwatch(colors));
+    auto& model = button.Owner().Add<GradientColorModel>();
+    model.gradientColor = colors;
+    Wire<GradientColorButtonManager>(button, screen).gradientColorModel = model;
+  }
+}
+
+template <class Manager, std::size_t count>
+void AddGrains(Object& strip, ColoringPaintManager& screen, Swatches& list, Grain grain,
+               const std::array<Color, count>& colors) {
+  for (const Color color : colors) {
+    Button& button = AddSwatch(strip, list);
+    AddPicture(button.Owner(), GrainSwatch(grain, color));
+    auto& model = button.Owner().Add<TextureModel>();
+    model.targetTexture = GrainBrush(grain, color);
+    Wire<Manager>(button, screen).textureModel = model;
+  }
+}
+
+template <class Manager>
+void AddColors(Object& strip, ColoringPaintManager& screen, Swatches& list) {
+  for (const Color color : palette::colors) {
+    Button& button = AddSwatch(strip, list);
+    AddColor(button.Owner(), color);
+    auto& model = button.Owner().Add<ColorModel>();
+    model.targetColor = color;
+    Wire<Manager>(button, screen).colorModel = model;
+  }
+}
+
+void AddPalettes(Object& body, ColoringPaintManager& screen, UIManagerScript& panel) {
+  Object& palettes = *Scroller(body, "palette", BottomStrip(96, 152), Axis::Horizontal).content;
+  auto& row = MakeRow(palettes, 0);
+  row.fitsContent = true;
+  row.padding = {12, 12};
+  screen.coloringPalletteParent = palettes;
+  screen.colorPalletteObj = palettes.Parent();
+  AddGradients(palettes, screen, panel.gradientBtnList);
+  AddGrains<GlitterColorButtonManager>(palettes, screen, panel.glitterBtnList, Grain::Glitter,
+                                       palette::glitters);
+  AddGrains<CrayonColorButtonManager>(palettes, screen, panel.crayonBtnList, Grain::Crayon, palette::colors);
+  AddColors<BrushColorButtonManager>(palettes, screen, panel.brushBtnList);
+  AddGrains<SprayColorButtonManager>(palettes, screen, panel.sprayBtnList, Grain::Spray, palette::colors);
+  AddColors<BucketColorButtonManager>(palettes, screen, panel.bucketBtnList);
+}
+
+void AddToolRow(Object& body, ColoringPaintManager& screen, UIManagerScript& panel) {
+  Object& row = Row(body, "tools", BottomStrip(130, 16), 8);
+  panel.coloringToolLayoutGroup = row.Get<LinearLayout>();
+  for (const auto& [name, mode] : tools) {
+    Object& object = row.AddChild(fmt::format("tool-{}", name), Sized(92, 130));
+    auto& button = object.Add<Button>();
+    Box(object, "chosen", Whole(), theme::blush, 24).Owner().SetActive(false);
+    Art(object, "picture", Whole(8), fmt::format("Tools/{}", name));
+    auto& tool = object.Add<ColoringToolManager>();
+    tool.coloringToolModeName = name;
+    tool.toolMode = mode;
+    tool.coloringPaintManager = screen;
+    tool.btn = button;
+    object.Add<ButtonEventHandle>();
+    screen.coloringToolBtns.emplace_back(button);
+  }
+}
+
+void AddSizeSlider(Object& body, ColoringPaintManager& screen) {
+  Box(body, "fine", BottomLeft(70, 248 + 38, {12, 12}), theme::ink, theme::round);
+  screen.scaleSlider = SliderBar(body, "scaleSlider", BottomStrip(theme::target, 248, 120));
+  screen.scaleSlider->minValue = palette::finestBrush;
+  screen.scaleSlider->maxValue = palette::broadestBrush;
+  screen.scaleSlider->SetValue(palette::startingBrush);
+  // At a scale of half the slider's value, as the screen sets it.
+  const float fullSize = 2 * broadestPreview / palette::broadestBrush;
+  Object& corner =
+      MakeRaised(body.AddChild("preview", BottomRight(18, 248)), theme::white, theme::round).Owner();
+  screen.scaleCircle =
+      Box(corner, "scaleCircle", Centred(fullSize, fullSize), theme::ink, theme::round).Owner();
+}
+
+void BuildColoringScene(Object& scene) {
+  Object& page = Page(scene, theme::cream);
+  page.tag = UIManagerScript::tag;
+  auto& screen = page.Add<ColoringPaintManager>();
+  auto& panel = page.Add<UIManagerScript>();
+  Object& body = page.AddChild("body", Whole());
+  panel.aboveAdArea = body;
+  panel.adArea = Box(page, "adArea", BottomStrip(0), theme::sand).Owner();
+
+  const BoardParts pageSet = AddBoardSet(body, "pageBoard", BoardKind::Svg);
+  screen.coloringBoardObj = pageSet.root;
+  screen.coloringBoard = dynamic_cast<painting::SVGCellColoringBoard*>(pageSet.board.Get());
+  screen.coloringModeSwitcher = pageSet.runner;
+  screen.coloringModeListParent = pageSet.modeList;
+  screen.coloringBrushPreview = pageSet.preview;
+  const BoardParts pictureSet = AddBoardSet(body, "pictureBoard", BoardKind::Picture);
+  screen.mandalaBoardObj = pictureSet.root;
+  screen.mandalaBoard = pictureSet.board;
+  screen.mandalaModeSwitcher = pictureSet.runner;
+  screen.mandalaModeListParent = pictureSet.modeList;
+  screen.mandalaBrushPreview = pictureSet.preview;
+  screen.waterMarkTexture = RenderedArt("Art/watermark-ko");
+  screen.waterMarkTexture_EN = RenderedArt("Art/watermark-en");
+
+  AddHistoryBar(body, screen);
+  screen.saveButton = RoundButton(body, "saveButton", "check", TopRight(22, 18), theme::leaf);
+  AddSizeSlider(body, screen);
+  AddPalettes(body, screen, panel);
+  AddToolRow(body, screen, panel);
+  LoadingOverlay(scene);
+}
+
+// --- The mandala screen
+
+void BuildMandalaScene(Object& scene) {
+  Object& page = Page(scene, theme::cream);
+  auto& screen = page.Add<MandalaSample>();
+  auto& click = page.Add<AudioSource>();
+  click.clip = ButtonClip();
+  screen.audiosource = click;
+  const MandalaSet set = MandalaWithTools(page, "stage", Inset({.top = 124, .bottom = 40}));
+  screen.board = set.board;
+  screen.modeSwitcher = set.runner;
+  screen.drawMode = set.drawMode;
+  AddHistoryBar(page, screen);
+  screen.undoButton->interactable = screen.redoButton->interactable = false;
+  screen.colorButton = RoundButton(page, "colorButton", "palette", TopRight(22, 18), theme::leaf);
+  LoadingOverlay(scene);
+}
+
+// --- The check screen
+
+void AddStars(Object& page) {
+  struct Star {
+    Vec2 at;
+    float size;
+    Color color;
+  };
+  constexpr std::array stars{Star{{0.32f, 0.9f}, 44, theme::sun},    Star{{0.62f, 0.9f}, 30, theme::grape},
+                             Star{{0.88f, 0.74f}, 34, theme::berry}, Star{{0.12f, 0.34f}, 36, theme::sun},
+                             Star{{0.86f, 0.3f}, 40, theme::sky},    Star{{0.5f, 0.86f}, 24, theme::leaf}};
+  for (const Star& star : stars) {
+    Icon(page, Pinned(star.at, {}, Vec2(star.size)), "star", star.color).Owner().name = "star";
+  }
+}
+
+void BuildCheckScene(Object& scene) {
+  Object& page = Page(scene, theme::blush);
+  AddStars(page);
+  auto& screen = page.Add<ColorCheckUIManager>();
+  screen.backScene = ColoringParameters::ColoringScene;
+  screen.goBackBtn = Clicking(RoundButton(page, "goBackBtn", "back", TopLeft(22, 18)));
+  screen.goMainBtn = RoundButton(page, "goMainBtn", "home", TopRight(22, 18));
+  screen.willSaveImage = PictureCard(page, "willSaveImage", Centred(600, 600, {0, 110}));
+  Object& actions = Row(page, "actions", Bottom(170, {600, 200}), 60);
+  screen.saveBtn = ActionButton(actions, "saveBtn", "download", theme::leaf, Translate("coloring_save"));
+  screen.shareBtn = ActionButton(actions, "shareBtn", "share", theme::grape, Translate("coloring_share"));
+  screen.goGalleryBtn =
+      ActionButton(actions, "goGalleryBtn", "gallery", theme::berry, Translate("coloring_gallery"));
+}
+
+}  // namespace
+
+void RegisterColoringScreens() {
+  Scenes().Register(ColoringParameters::ColoringScene, BuildColoringScene);
+  Scenes().Register(ColoringParameters::MandalaScene, BuildMandalaScene);
+  Scenes().Register(ColoringParameters::ColoringCheckScene, BuildCheckScene);
+}
+
+}  // namespace scenes

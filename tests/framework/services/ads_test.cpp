@@ -1,0 +1,101 @@
+#include "device/analytics.h"
+#include "engine/storage/files.h"
+#include "framework/services/ad_manager.h"
+#include "framework/services/app_open_ad_manager.h"
+#include "scenes/device/device_screens.h"
+#include "support/engine_fixture.h"
+
+namespace framework {
+namespace {
+
+using namespace engine;
+
+class Ads : public support::EngineTest {
+ protected:
+  void SetUp() override { Launch(); }
+
+  void Launch() {
+    Relaunch();
+    scenes::RegisterHouseAds();
+    AdManager::Instance().initDone.Subscribe(AdManager::Instance(), [this] { ++interstitialsLoaded; });
+    AdManager::Instance().InitializeAds();
+    Frames(3);
+  }
+
+  static int Banners() {
+    int count = 0;
+    for (const Object& child : Scenes().Persistent().Children()) count += child.name == "BannerCanvas";
+    return count;
+  }
+
+  static bool IsClosed() { return ObAdMob::IsInterstitialADClosed; }
+
+  int interstitialsLoaded = 0;
+};
+
+TEST_F(Ads, ASecondStartMakesNoSecondBannerAndHearsEachLoadOnce) {
+  EXPECT_EQ(Banners(), 1);
+  EXPECT_FALSE(IsVisible("ad-banner"));
+  EXPECT_EQ(interstitialsLoaded, 1);
+
+  AdManager::Instance().InitializeAds();
+  Frames(3);
+  EXPECT_EQ(Banners(), 1);
+  EXPECT_EQ(interstitialsLoaded, 2);
+
+  AdManager::Instance().ShowBannerAds();
+  EXPECT_TRUE(IsVisible("ad-banner"));
+  // 1080 / 7.5 pixels high, in canvas units 750 across.
+  EXPECT_FLOAT_EQ(AdManager::Instance().GetBannerAdHeight(), 100);
+  AdManager::Instance().HideBannerAds();
+  EXPECT_FALSE(IsVisible("ad-banner"));
+}
+
+TEST_F(Ads, TheClosedFlagIsDownOnlyWhileAnInterstitialShows) {
+  AdManager::Instance().ShowInterstitialAds();
+  EXPECT_FALSE(IsClosed());
+  Do("tap ad-close");
+  EXPECT_TRUE(IsClosed());
+  Frames(2);
+  EXPECT_EQ(interstitialsLoaded, 2);
+
+  Do("offline");
+  AdManager::Instance().ShowInterstitialAds();
+  EXPECT_TRUE(IsClosed());
+  EXPECT_FALSE(IsVisible("ad-close"));
+  // House ads earn nothing, so none is reported.
+  const auto events = ReadFile(device::AnalyticsService::File()).value_or("");
+  EXPECT_EQ(events.find("paid_ad_impression"), events.npos);
+}
+
+TEST_F(Ads, SwitchedOffNoneLoadsAndWhoeverWaitsGoesOn) {
+  config.settings = R"({"adsEnabled": false})";
+  Launch();
+  EXPECT_EQ(Banners(), 0);
+  EXPECT_EQ(AdManager::Instance().GetBannerAdHeight(), 0);
+  AdManager::Instance().ShowInterstitialAds();
+  EXPECT_TRUE(IsClosed());
+
+  int closed = 0;
+  AppOpenAdManager::Instance().SetCallback([&] { ++closed; });
+  AppOpenAdManager::Instance().LoadAd();
+  Frames(2);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());
+}
+
+TEST_F(Ads, AnAppOpenAdShowsOnceLoadedAndReportsItsClose) {
+  int closed = 0;
+  AppOpenAdManager::Instance().SetCallback([&] { ++closed; });
+  AppOpenAdManager::Instance().ShowAppOpenAd();
+  EXPECT_FALSE(IsVisible("ad-close"));
+  AppOpenAdManager::Instance().LoadAd();
+  Frames(2);
+  EXPECT_TRUE(AppOpenAdManager::Instance().isShowingAd);
+  Do("tap ad-close");
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());
+}
+
+}  // namespace
+}  // namespace framework
