@@ -195,7 +195,9 @@ void BuildMandalaPanel(Object& panel) {
   auto& mandala = panel.Add<InteractiveContentManager>();
   Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
   Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
-  turning.Add<Spin>().degreesPerSecond = -9;
+  auto& spin = turning.Add<Spin>();
+  spin.degreesPerSecond = -5;
+  spin.stepDegrees = 2.5f;
   mandala.mandalaBtn = PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
                                   theme::deepGrape, "brush");
 }
