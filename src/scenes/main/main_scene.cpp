@@ -163,7 +163,7 @@ void BuildMain(Object& scene) {
   BuildHomePanel(*panelManager.panels[0], main);
   BuildLibraryPanel(*panelManager.panels[1], main);
   BuildGalleryPanel(*panelManager.panels[2], main, *windows[2]);
-  BuildMandalaPanel(*panelManager.panels[3]);
+  BuildMandalaPanel(*panelManager.panels[3], main);
   BuildMyPagePanel(*panelManager.panels[4], main);
 
   BuildTabbar(canvas.AddChild("tabbar", Sized(0, tabbarHeight)), tabbarBridge, tabBar);
