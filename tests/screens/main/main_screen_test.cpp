@@ -24,10 +24,10 @@ using framework::ColoringParameters;
 // The app at its main screen, over the bundled catalogue, with a coloring scene that only takes the page.
 class MainScreen : public support::Journey {
  protected:
-  void Launch(std::string_view firstScene = ColoringParameters::MainScene) {
+  void Launch(std::string_view firstScene = ColoringParameters::MainScene, bool realColoring = false) {
     options.firstScene = firstScene;
     Relaunch();
-    Scenes().Register(ColoringParameters::ColoringScene, [](Object&) {});
+    if (!realColoring) Scenes().Register(ColoringParameters::ColoringScene, [](Object&) {});
   }
 
   void Enter() {
@@ -172,6 +172,25 @@ TEST_F(MainScreen, ASavedPageOpensTheFinishedPanelAndStartingAgainForgetsIt) {
   EXPECT_THAT(StoredStringArray::Read(ColoringParameters::SavedFileNameParameter), IsEmpty());
   EXPECT_EQ(content::ColoringCacheDataStoreManager::Instance().coloringContentCache->id, "pomberry-balloons");
   EXPECT_FALSE(*ColoringParameters::isMandala);
+}
+
+TEST_F(MainScreen, APageIsColoredSavedContinuedAndStartedAgainFromTheGallery) {
+  Launch(ColoringParameters::MainScene, true);
+  Do("until scene TestMainScene\ntap colorToggleBtn\ntap category-sea\ntap page-happy-whale\n"
+     "until scene ColoringTestScene\nwait 1\ntap tool-bucket\ndot 0.5 0.5\nwait 1\ntap saveButton\n"
+     "until scene coloringCheckScene\ntap goGalleryBtn\nuntil scene TestMainScene\nwait 1");
+  const std::string work = WorkName(0);
+  EXPECT_EQ(Preferences().GetString("happy-whale"), work);
+  Do("tap work-0\ntap succeedBtn\nuntil scene ColoringTestScene");
+  EXPECT_EQ(content::ColoringCacheDataStoreManager::Instance().coloringContentCache->id, "happy-whale");
+
+  Launch(ColoringParameters::MainScene, true);
+  Do("until scene TestMainScene\ntap galleryToggleBtn\ntap work-0\ntap resetBtn\nuntil scene "
+     "ColoringTestScene");
+  EXPECT_EQ(Preferences().GetString("happy-whale"), "");
+  Launch(ColoringParameters::MainScene, true);
+  Do("until scene TestMainScene\ntap galleryToggleBtn");
+  EXPECT_TRUE(IsVisible("galleryIntroText"));
 }
 
 TEST_F(MainScreen, TheFinishedPanelSaysSavedOnlyWhenTheAlbumTookThePicture) {
