@@ -208,6 +208,17 @@ TEST_F(MainScreen, TheFinishedPanelSaysSavedOnlyWhenTheAlbumTookThePicture) {
   }
 }
 
+TEST_F(MainScreen, AFailedDownloadLiftsTheCoverAndSaysSo) {
+  Enter();
+  Web().SetOffline(true);
+  Do("tap page-little-lion\nwait 1");
+  EXPECT_TRUE(IsVisible("toast"));
+  EXPECT_FALSE(IsVisible("loading"));
+  EXPECT_EQ(Scenes().CurrentName(), "TestMainScene");
+  Do("tap colorToggleBtn\ntap page-happy-whale\nwait 1");
+  EXPECT_FALSE(IsVisible("loading"));
+}
+
 TEST_F(MainScreen, AnOfflineStartShowsTheNoInternetPanelUntilTheNetworkIsBack) {
   Launch();
   Web().SetOffline(true);
