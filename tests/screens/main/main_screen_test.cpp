@@ -5,11 +5,13 @@
 #include "content/storage/stored_string_array.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "engine/web/web.h"
 #include "framework/app/coloring_parameters.h"
 #include "painting/saver/texture_saver.h"
 #include "screens/main/gallery_tab.h"
 #include "screens/main/home_tab.h"
+#include "screens/main/mypage_tab.h"
 #include "screens/main/tabbar_manager.h"
 #include "support/engine_fixture.h"
 
@@ -206,6 +208,20 @@ TEST_F(MainScreen, TheFinishedPanelSaysSavedOnlyWhenTheAlbumTookThePicture) {
     EXPECT_EQ(IsVisible("toast"), albumWorks);
     EXPECT_EQ(std::filesystem::exists(album / "ColoringSave/Export-240101000001.jpg"), albumWorks);
   }
+}
+
+TEST_F(MainScreen, MyPageShowsTheSignedInAccountUntilItSignsOut) {
+  Enter();
+  Do("tap mypageToggleBtn\ntap signupBtn\ntap signUp/dialog/account-email\ntype kim@example.com\n"
+     "tap signUp/dialog/account-password\ntype berries123\ntap account-repeat\ntype berries123\n"
+     "tap signUp/dialog/account-submit\nwait 1\ntap loginBtn\ntap signIn/dialog/account-email\n"
+     "type kim@example.com\ntap signIn/dialog/account-password\ntype berries123\n"
+     "tap signIn/dialog/account-submit\nwait 1");
+  EXPECT_EQ(Visible("userAccountText").Require<Text>().text, "kim@example.com");
+  EXPECT_FALSE(IsVisible("loginView"));
+  Do("tap membershipSignOutBtn\ntap alert-ok\nwait 0.5");
+  EXPECT_TRUE(IsVisible("loginBtn"));
+  EXPECT_EQ(*MembershipUserData::userType, UserType::NotLogined);
 }
 
 TEST_F(MainScreen, AFailedDownloadLiftsTheCoverAndSaysSo) {
