@@ -34,11 +34,6 @@ constexpr std::array<Tab, 5> tabs{{{"homeToggleBtn", "home", "tab_home"},
                                    {"interactiveToggleBtn", "mandala", "tab_mandala"},
                                    {"mypageToggleBtn", "person", "tab_mypage"}}};
 
-std::string Hex(Color color) {
-  const Rgba pixel = color.ToPixel();
-  return fmt::format("#{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
-}
-
 // A tab's icon, on a blush pill when it is the chosen tab.
 SpritePtr TabFace(std::string_view icon, bool pressed) {
   std::string drawing = ReadFile(Application().AssetFolder() / fmt::format("resources/Icons/{}.svg", icon))
@@ -46,15 +41,16 @@ SpritePtr TabFace(std::string_view icon, bool pressed) {
   const auto stroke = drawing.find("stroke=\"#fff\"");
   if (stroke != std::string::npos) {
     drawing.replace(stroke, 13,
-                    fmt::format("stroke=\"{}\"", Hex(pressed ? theme::deepBerry : theme::softInk)));
+                    fmt::format("stroke=\"{}\"", SvgColor(pressed ? theme::deepBerry : theme::softInk)));
   }
   return std::make_shared<Sprite>(SvgImage(fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="64">{}<svg x="36" y="12" width="40" height="40">{}</svg></svg>)",
-      pressed ? fmt::format(R"(<rect width="112" height="64" rx="32" fill="{}"/>)", Hex(theme::blush)) : "",
+      pressed ? fmt::format(R"(<rect width="112" height="64" rx="32" fill="{}"/>)", SvgColor(theme::blush))
+              : "",
       drawing)));
 }
 
-void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabs_) {
+void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabBar) {
   Box(bar, "ground", Whole(), theme::white).shadow = theme::shadow;
   auto& manager = bar.Add<TabbarManager>();
   bar.tag = TabbarManager::tag;
@@ -79,13 +75,13 @@ void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabs_) {
     (*labels[i])->wraps = false;
     *toggles[i] = toggle;
   }
-  tabs_.homeToggleBtn = manager.homeBtnToggle;
-  tabs_.colorToggleBtn = manager.coloringBtnToggle;
-  tabs_.galleryToggleBtn = manager.galleryBtnToggle;
-  tabs_.interactiveToggleBtn = manager.interactiveBtnToggle;
-  tabs_.mypageToggleBtn = manager.mypageBtnToggle;
+  tabBar.homeToggleBtn = manager.homeBtnToggle;
+  tabBar.colorToggleBtn = manager.coloringBtnToggle;
+  tabBar.galleryToggleBtn = manager.galleryBtnToggle;
+  tabBar.interactiveToggleBtn = manager.interactiveBtnToggle;
+  tabBar.mypageToggleBtn = manager.mypageBtnToggle;
   bridge.tabbarMgr = manager;
-  bridge.tabbarUIMgr = tabs_;
+  bridge.tabbarUIMgr = tabBar;
 }
 
 struct TopWindowParts {
