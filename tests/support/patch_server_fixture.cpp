@@ -44,16 +44,20 @@ std::vector<std::string> PatchServerTest::TakeEvents() {
   return events;
 }
 
-std::vector<std::string> PatchServerTest::TakeEvents(const std::string& prefix) {
+std::vector<std::string> PatchServerTest::TakeEvents(const std::string& prefix, std::size_t atLeast,
+                                                     const std::string& containing) {
   std::vector<std::string> chosen;
   const auto arrive = [&] {
     for (auto& event : TakeEvents()) {
-      if (event.starts_with(prefix)) chosen.push_back(std::move(event));
+      if (event.starts_with(prefix) && event.find(containing) != std::string::npos) {
+        chosen.push_back(std::move(event));
+      }
     }
-    return !chosen.empty();
+    return chosen.size() >= atLeast;
   };
-  // The server hears a batch in real time, which the simulated frames do not wait for.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  // The server hears a batch in real time, which the simulated frames do not wait for. A busy machine, or a
+  // sanitized build, can take seconds.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!arrive() && std::chrono::steady_clock::now() < deadline) Frames();
   return chosen;
 }

@@ -15,7 +15,10 @@ class PatchServerTest : public EngineTest {
   static constexpr auto versionPath = "/version/pomberry_phone";
   static constexpr auto listPath = "/list_data.json";
 
-  PatchServerTest() { SetSettings(); }
+  PatchServerTest() {
+    server.Answer("/q.php", "");
+    SetSettings();
+  }
 
   // Laid over the test server's addresses; takes effect with the next launch.
   void SetSettings(const std::string& more = "");
@@ -26,8 +29,9 @@ class PatchServerTest : public EngineTest {
 
   // The log server's events since the last call, as "NAME" or "NAME KEY=VALUE KEY=VALUE".
   std::vector<std::string> TakeEvents();
-  // Those whose name begins so, waiting a little for the first of them.
-  std::vector<std::string> TakeEvents(const std::string& prefix);
+  // Those whose name begins so and that contain the given text, waiting a little for as many as that.
+  std::vector<std::string> TakeEvents(const std::string& prefix, std::size_t atLeast = 1,
+                                      const std::string& containing = "");
 
   TestServer server;
 

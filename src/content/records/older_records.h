@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "content/records/content_records.h"
 
 // The older screens read the same answers under names of their own.
@@ -18,5 +21,10 @@ using CategoryContentList = CategoryContent;
 using ObCategoryContent = ColoringContent;
 using DetailedContent = SVGContent;
 using ObDetailedData = SVGData;
+
+// The language list as a record. It arrives as a bare array instead, so nothing uses this.
+struct SupportedLang {
+  std::vector<std::string> array;
+};
 
 }  // namespace content::older

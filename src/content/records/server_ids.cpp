@@ -38,6 +38,9 @@ bool IsPlain(std::string_view id) {
   return engine::IsPlainFileName(id) && id.find_first_of("?#\x7F") == id.npos && id.find("..") == id.npos;
 }
 
+// The device layer keeps its facts, permissions, reminders and accounts under this prefix.
+constexpr std::string_view devicePrefix = "device.";
+
 // ACTIVITY_CONTENTS_index, ACTIVITY_CONTENTS_firstrun or SceneIndex_ID.
 bool IsListKey(std::string_view id) {
   const bool hasTwoNames = std::ranges::count(id, '_') >= 2;
@@ -57,7 +60,8 @@ bool IsSafeId(std::string_view id) {
 }
 
 bool IsSafePageId(std::string_view id) {
-  return IsSafeId(id) && std::ranges::count(ownPreferenceKeys, id) == 0 && !IsListKey(id) && !IsWorkName(id);
+  return IsSafeId(id) && std::ranges::count(ownPreferenceKeys, id) == 0 && !id.starts_with(devicePrefix) &&
+         !IsListKey(id) && !IsWorkName(id);
 }
 
 }  // namespace content

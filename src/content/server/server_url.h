@@ -37,29 +37,29 @@ class ServerURL {
   static std::string Base(std::string_view hostSetting, int version);
 };
 
-// The same addresses, and the same test switch, under the names that the older screens use.
-class ServerURLs : private ServerURL {
+// The same addresses under the names that the older screens use, with a test switch of their own.
+class ServerURLs {
  public:
-  using ServerURL::isTest;
+  static inline engine::RunState<bool> isTest;
 
-  static constexpr auto& baseUrl = BASEURL;
-  static constexpr auto& baseUrlV2 = BASEURL_V2;
-  static constexpr auto& test_baseUrl = TEST_BASEURL;
-  static constexpr auto& test_baseUrlV2 = TEST_BASEURL_V2;
+  static constexpr auto& baseUrl = ServerURL::BASEURL;
+  static constexpr auto& baseUrlV2 = ServerURL::BASEURL_V2;
+  static constexpr auto& test_baseUrl = ServerURL::TEST_BASEURL;
+  static constexpr auto& test_baseUrlV2 = ServerURL::TEST_BASEURL_V2;
 
-  static constexpr auto supportLangUrl = SUPPORTLANG_KEYWORD;
-  static constexpr auto bannerUrl = MAINBANNER_KEYWORD;
-  static constexpr auto homeContentUrl = HOMECONTENT_KEYWORD;
-  static constexpr auto categoryUrl = CATEGORY_KEYWORD;
-  static constexpr auto categoryContentUrl = CATEGORYCONTENT_KEYWORD;
-  static constexpr auto categoryContentDataUrl = CONTENTDETAIL_KEYWORD;
+  static constexpr auto supportLangUrl = ServerURL::SUPPORTLANG_KEYWORD;
+  static constexpr auto bannerUrl = ServerURL::MAINBANNER_KEYWORD;
+  static constexpr auto homeContentUrl = ServerURL::HOMECONTENT_KEYWORD;
+  static constexpr auto categoryUrl = ServerURL::CATEGORY_KEYWORD;
+  static constexpr auto categoryContentUrl = ServerURL::CATEGORYCONTENT_KEYWORD;
+  static constexpr auto categoryContentDataUrl = ServerURL::CONTENTDETAIL_KEYWORD;
 
-  static constexpr auto& GetSupportLanguageURL = GetSupportedLanguageURL;
-  static constexpr auto& GetBannerInfoURL = GetBannerURL;
-  static constexpr auto& GetHomeContentList = GetHomeContentURL;
-  static constexpr auto& GetContentDetailedInfoURL = GetContentDetailInfoURL;
-  using ServerURL::GetCategoryContentListURL;
-  using ServerURL::GetCategoryListURL;
+  [[nodiscard]] static std::string GetSupportLanguageURL();
+  [[nodiscard]] static std::string GetBannerInfoURL(std::string_view langCode);
+  [[nodiscard]] static std::string GetHomeContentList(std::string_view langCode);
+  [[nodiscard]] static std::string GetCategoryListURL(std::string_view langCode);
+  [[nodiscard]] static std::string GetCategoryContentListURL(std::string_view categoryID);
+  [[nodiscard]] static std::string GetContentDetailedInfoURL(std::string_view contentID);
 };
 
 }  // namespace content

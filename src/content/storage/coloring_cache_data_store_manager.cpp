@@ -7,7 +7,9 @@ namespace content {
 
 using namespace engine;
 
+// The old copy goes first, so that only one is ever held, unless it is what is being copied.
 void WillSaveColoringData::SetWillStoredColoredTexture(int w, int h, const Texture& texture) {
+  if (willExportTexture.get() != &texture) ResetTexture();
   auto copy = std::make_shared<Texture>(IVec2(w, h));
   Blit(texture, *copy);
   willExportTexture = std::move(copy);

@@ -86,15 +86,18 @@ std::optional<Vec2> MeshOperator::LocalPointToUV(Vec3 point, const glm::mat4& pr
 Vec3 MeshOperator::NearestLocalSurfacePoint(Vec3 point) const {
   if (meshTriangles.empty()) return point;
   const auto distance = [point](Vec3 other) { return glm::distance(other, point); };
-  Vec3 nearest = meshVertices[meshTriangles.front()];
-  for (const Vec3 vertex : meshVertices) nearest = std::ranges::min(nearest, vertex, {}, distance);
+  int nearest = meshTriangles.front();
+  for (int vertex = 0; vertex < std::ssize(meshVertices); ++vertex) {
+    if (distance(meshVertices[vertex]) < distance(meshVertices[nearest])) nearest = vertex;
+  }
 
+  // A seam repeats a corner under another index, and only the triangles that use this one count.
   std::vector<Vec3> candidates;
   for (std::size_t i = 0; i + 2 < meshTriangles.size(); i += 3) {
-    const Math::Triangle triangle = TriangleAt(i);
-    if (std::ranges::count(triangle, nearest) > 0) candidates.push_back(Math::Approach(point, triangle));
+    const auto corners = meshTriangles.subspan(i, 3);
+    if (std::ranges::count(corners, nearest) > 0) candidates.push_back(Math::Approach(point, TriangleAt(i)));
   }
-  return candidates.empty() ? nearest : std::ranges::min(candidates, {}, distance);
+  return candidates.empty() ? meshVertices[nearest] : std::ranges::min(candidates, {}, distance);
 }
 
 Math::Triangle MeshOperator::TriangleAt(std::size_t firstIndex) const {

@@ -18,6 +18,9 @@ using GradientColors = std::array<std::string, 6>;
 // stroke to the next. It does not paint until it has colours.
 class GradientBrushMode : public BrushModeBase {
  public:
+  // Kept for the scenes that set it; the colours follow the distance travelled, not the frames.
+  int gradientFrameTime = 60;
+
   void ChangeColor(const GradientColors& colorValues) { gradient = MakeGradient(colorValues); }
 
   void ChangeAudioClip() override { UseOwnClipAtEffectVolume(); }

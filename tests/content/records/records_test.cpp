@@ -57,7 +57,8 @@ TEST(ServerIds, RefusesThoseThatCouldReachOtherFilesAddressesOrKeys) {
                                                         std::string(300, 'a')}) {
     EXPECT_FALSE(IsSafeId(id) || IsSafePageId(id)) << id;
   }
-  for (const char* id : {"storedImages", "Language", "policy_agree", "240105143012.jpg", "a_b_index"}) {
+  for (const char* id :
+       {"storedImages", "Language", "policy_agree", "240105143012.jpg", "a_b_index", "device.signedIn"}) {
     EXPECT_TRUE(IsSafeId(id) && !IsSafePageId(id)) << id;
   }
   for (const char* id : {"c7", "240105143012", "cat.jpg", "고양이 1", "100%", "language"}) {

@@ -133,6 +133,11 @@ TEST_F(ContentStorage, TheSavedPictureIsCarriedAsACopyOfTheGivenSize) {
   std::ranges::fill(board.EditAll(), clearPixel);
   EXPECT_EQ(saved.willExportTexture->Size(), IVec2(2, 3));
   EXPECT_EQ(saved.willExportTexture->At(1, 2), whitePixel);
+
+  const std::weak_ptr first = saved.willExportTexture;
+  saved.SetWillStoredColoredTexture(5, 5, *saved.willExportTexture);
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(saved.willExportTexture->At(4, 4), whitePixel);
 }
 
 }  // namespace

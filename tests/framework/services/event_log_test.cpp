@@ -120,10 +120,11 @@ TEST_F(EventLog, UndeliveredEventsOfEveryFailedBatchGoWithTheNextLaunchOnce) {
   server.Answer("/q.php", "");
   // Two batches in flight at once do not both carry the waiting events.
   Send({"start_app", "tts"});
+  // The two may reach the server in either order.
   EXPECT_THAT(Delivered(),
-              ElementsAre(ElementsAre("start_app 2024-03-06 19:00:00", "start_app 2024-03-05 19:00:00",
-                                      "ubid 2024-03-05 19:00:00"),
-                          ElementsAre("tts 2024-03-06 19:00:00")));
+              UnorderedElementsAre(ElementsAre("start_app 2024-03-06 19:00:00",
+                                               "start_app 2024-03-05 19:00:00", "ubid 2024-03-05 19:00:00"),
+                                   ElementsAre("tts 2024-03-06 19:00:00")));
   EXPECT_TRUE(FileComesToBe(false));
 
   Relaunch();
@@ -162,6 +163,14 @@ TEST_F(EventLog, AnUnreadableFileIsSetAsideAndAMutedBuildSendsNothing) {
   Send({"start_app"});
   EXPECT_THAT(Delivered(), IsEmpty());
   EXPECT_EQ(ReadFile(FailedFile()), waiting);
+}
+
+TEST_F(EventLog, AsItComesTheAppSendsItsLogToItsOwnBundledSite) {
+  config.settings = "";
+  Relaunch();
+  Send({"start_app"});
+  EXPECT_THAT(server.TakeRequests(), IsEmpty());
+  EXPECT_TRUE(FileComesToBe(false));
 }
 
 TEST_F(EventLog, ThePlayTimeOfARunIsSentWithTheNextOnceItIsOverASecond) {

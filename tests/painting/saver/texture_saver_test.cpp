@@ -1,5 +1,6 @@
 #include "painting/saver/texture_saver.h"
 
+#include "engine/graphics/codecs.h"
 #include "engine/storage/files.h"
 #include "painting/saver/texture_data_container.h"
 #include "support/engine_fixture.h"
@@ -25,11 +26,21 @@ TEST_F(Saver, WritesAPngIntoTheFolderOfEachKnownPrefix) {
   }
 }
 
-TEST_F(Saver, AFailureReachesTheCaller) {
+TEST_F(Saver, AFailureReachesTheCallerAndReplacesNothing) {
   std::filesystem::create_directories(config.dataFolder / "_saved/Saved-taken/inside");
   for (const char* name : {"taken", "x/../../escaped"}) {
     EXPECT_ANY_THROW(TextureSaver::SaveTexture(Texture({1, 1}), name, "Saved-")) << name;
   }
+
+  // Too wide to be encoded.
+  const Texture unwritable({16385, 1});
+  TextureSaver::SaveTexture(Texture({3, 3}), "kept", "Saved-");
+  EXPECT_THROW(TextureSaver::SaveTexture(unwritable, "kept", "Saved-"), PictureError);
+  const Texture other({5, 5});
+  const TextureSaver::Picture pair[] = {{"Saved-", other}, {"Thumbnail-", unwritable}};
+  EXPECT_THROW(TextureSaver::SaveTogether(pair, "kept"), PictureError);
+  EXPECT_EQ(ReadPicture(config.dataFolder / "_saved/Saved-kept")->Width(), 3);
+  EXPECT_FALSE(std::filesystem::exists(config.dataFolder / "_thumbnail/Thumbnail-kept"));
 }
 
 TEST_F(Saver, TellsWhetherTheAlbumTookThePicture) {

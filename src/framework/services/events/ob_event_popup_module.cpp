@@ -1,0 +1,193 @@
+#include "framework/services/events/ob_event_popup_module.h"
+
+#include "device/links.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/web/web.h"
+#include "framework/app/app_settings.h"
+#include "framework/app/ob_deep_link_parser.h"
+#include "framework/app/ob_native_manager.h"
+#include "framework/app/static_routine.h"
+#include "framework/services/events/ob_event_popup_action.h"
+#include "framework/services/patch/ob_patch_data_container.h"
+#include "framework/services/patch/patch_events.h"
+#include "framework/ui/ob_native_popup_controller.h"
+
+namespace framework {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color fadeColor{0, 0, 0, 0.4f};
+
+// A rectangle of the picture, [x, y, w, h] from its top left corner, y downwards.
+RectTransform AreaOf(const Json& rect) {
+  const auto& numbers = AsArray(rect);
+  if (numbers.size() != 4) throw std::invalid_argument("An area is not [x, y, w, h]");
+  const auto at = [&numbers](int index) { return static_cast<float>(AsInteger<int>(numbers[index])); };
+  return {.anchorMin = {0, 1},
+          .anchorMax = {0, 1},
+          .pivot = {0, 1},
+          .position = {at(0), -at(1)},
+          .sizeDelta = {at(2), at(3)}};
+}
+
+Button& TransparentButton(Object& parent, std::string name, const Json& rect) {
+  Object& area = parent.AddChild(std::move(name), AreaOf(rect));
+  auto& face = area.Add<Shape>();
+  face.color = colors::clear;
+  face.raycastTarget = true;
+  return area.Add<Button>();
+}
+
+}  // namespace
+
+void ObEventPopupDraw::DrawPopup() {
+  const std::string type = OptionalText(joEventPopupDialogType, "type");
+  if (type == "alert") CreateAlertEventPopup();
+  if (type == "image") CreateImageEventPopup();
+}
+
+void ObEventPopupDraw::CreateAlertEventPopup() {
+  const Json& dialog = joEventPopupDialogType;
+  const std::string close = OptionalText(dialog, "close_btn");
+  ObNativePopupController::Action onClose;
+  if (!close.empty()) onClose = [self = shared_from_this()] { self->OnCloseBtn(); };
+  ObNativePopupController::ShowPopup(
+      OptionalText(dialog, "title"), AsText(dialog.at("message")), OptionalText(dialog, "ok_btn"), close,
+      [self = shared_from_this()] { self->OnOKBtn(); }, std::move(onClose));
+}
+
+void ObEventPopupDraw::CreateImageEventPopup() {
+  std::string url = AsText(joEventPopupDialogType.at("image").at("url"));
+  StaticRoutine::DoRoutine(ShowPicture(shared_from_this(), std::move(url)));
+}
+
+Routine ObEventPopupDraw::ShowPicture(std::shared_ptr<ObEventPopupDraw> self, std::string url) {
+  TexturePtr picture = co_await Web().GetPicture(url);
+  if (!picture) co_return;
+  self->CreateImage(std::move(picture), self->joEventPopupDialogType.at("ok_rect"),
+                    self->joEventPopupDialogType.at("close_rect"));
+}
+
+void ObEventPopupDraw::CreateImage(TexturePtr texture, const Json& jtOKRect, const Json& jtCloseRect) {
+  const Vec2 size = texture->Size();
+  Object& root = Scenes().Current().AddChild("PopupCanvas");
+  auto& canvas = root.Add<Canvas>();
+  canvas.sortOrder = sortOrder;
+  canvas.renderMode = RenderMode::Overlay;
+  canvas.SetReferenceResolution(referenceResolution);
+  const Vec2 screen = Screen().Size();
+  canvas.SetMatchWidthOrHeight(screen.x > screen.y ? 1 : 0);
+
+  Object& fade = root.AddChild("fade", {.anchorMin = {0, 0}, .anchorMax = {1, 1}});
+  auto& dim = fade.Add<Shape>();
+  dim.color = fadeColor;
+  dim.raycastTarget = true;
+
+  Object& popup = root.AddChild("popup", {.sizeDelta = size});
+  auto& image = popup.Add<Image>();
+  image.sprite = MakeSprite(std::move(texture));
+  image.fit = Fit::Stretch;
+  image.raycastTarget = true;
+
+  TransparentButton(popup, "ok", jtOKRect).onClick.Subscribe(popup, [self = shared_from_this()] {
+    self->OnOKBtn();
+  });
+  TransparentButton(popup, "close", jtCloseRect).onClick.Subscribe(popup, [self = shared_from_this()] {
+    self->OnCloseBtn();
+  });
+  eventPopupObj = root;
+}
+
+void ObEventPopupDraw::Close(bool isOK) {
+  if (eventPopupObj) {
+    eventPopupObj->SetActive(false);
+    eventPopupObj->Destroy();
+  }
+  // The handlers may hold this popup's module, which holds nothing of the popup.
+  for (const auto& handler : std::exchange(onClickPopup, {})) Guarded([&] { handler(isOK); });
+}
+
+ObEventPopupModule::ObEventPopupModule() : selfURLScheme(ObSettingAppInfomation::Instance().AppURLScheme) {}
+
+void ObEventPopupModule::ShowPopup() {
+  eventPopupUserData = ObEventPopupUserData();
+  const auto& events = *ObPatchDataContainer::joEventListData;
+  if (!events) return;
+  joOrignEventList = *events;
+  for (const Json& object : joOrignEventList) {
+    try {
+      ObEventPopupInfo event(&object);
+      const bool isShowable = ObEventPopupConditionChecker(event, eventPopupUserData).IsValidShow();
+      (isShowable ? lstEventPopup : lstPromoEventPopup).push_back(std::move(event));
+    } catch (const std::exception& error) {
+      LogWarning("Parsing json error : {}", error.what());
+      break;
+    }
+  }
+  DrawPopup();
+}
+
+void ObEventPopupModule::DrawPopup() {
+  if (lstEventPopup.empty()) return;
+  nShowIndex = 0;
+  const auto& dialog = lstEventPopup.front().jtEventPopupDialog;
+  if (!dialog || !dialog->is_object() || !dialog->contains("type")) return;
+  const auto draw = std::make_shared<ObEventPopupDraw>(*dialog);
+  const auto self = shared_from_this();
+  draw->onClickPopup = {[self](bool isOK) { self->OnClickPopupBtnDefault(isOK); },
+                        [self](bool isOK) { self->SaveHistory(isOK); },
+                        [self](bool isOK) { self->OnClickPopupBtnCustom(isOK); }};
+  draw->DrawPopup();
+}
+
+void ObEventPopupModule::OnClickPopupBtnDefault(bool isOK) {
+  const ObEventPopupInfo& event = lstEventPopup.at(nShowIndex);
+  SendPatcherEvent("patcher_event", {{"event_id", event.EventId()}, {"button", isOK ? "ok" : "close"}});
+  const std::string url = event.RequiredText("url");
+  if (!isOK || url.empty()) return;
+  if (HasOwnScheme(url, selfURLScheme)) {
+    const ObDeepLinkParser link(url);
+    if (const auto& action = *ObEventPopupAction::selfURLSchemeAction) action(url);
+    return;
+  }
+  OpenURL(event);
+}
+
+void ObEventPopupModule::OpenURL(const ObEventPopupInfo& event) {
+  std::string address = event.RequiredText("url");
+  std::string type = "url";
+  const auto& condition = event.jtEventPopupCondition;
+  if (condition && FindMember(*condition, "run_installed_app")) {
+    if (const Json* scheme = FindMember(*condition, "check_scheme");
+        scheme && ObNativeManager::DetectAppInstalled(AsText(*scheme))) {
+      address = AsText(*scheme);
+      type = "scheme";
+    }
+  }
+  device::OpenLink(address);
+  SendPatcherEvent("patcher_event_ok", {{"event_id", event.EventId()}, {"type", type}});
+}
+
+void ObEventPopupModule::SaveHistory(bool isOK) {
+  const ObEventPopupInfo shown = lstEventPopup.at(nShowIndex);
+  lstEventPopup.erase(lstEventPopup.begin() + nShowIndex);
+  const std::string shownId = shown.EventId();
+  std::vector<ObEventPopupHistory> entries{NextHistory(shown, isOK, Time().LocalNow())};
+  const auto& read = ObEventPopupHistoryFileManager::diReadHistory();
+  for (const Json& event : joOrignEventList) {
+    const std::string id = OptionalText(event, "event_id");
+    const auto kept = read.find(id);
+    if (id != shownId && kept != read.end() && kept->second) entries.push_back(*kept->second);
+  }
+  ObEventPopupHistoryFileManager::CreateSaveHistoryList(entries);
+  ObEventPopupHistoryFileManager::SaveEventHistoryFile();
+}
+
+}  // namespace framework

@@ -1,0 +1,20 @@
+#include "screens/main/tdd.h"
+
+#include "framework/services/events/ob_event_popup_module.h"
+#include "framework/services/patch/ob_patcher_module.h"
+
+namespace screens {
+
+using namespace engine;
+
+void TDD::Start() {
+  if (std::exchange(*hasShown, true)) return;
+  StartRoutine(CorPatch());
+}
+
+Routine TDD::CorPatch() {
+  co_await framework::ObPatcherModule::ObPatchInit();
+  std::make_shared<framework::ObEventPopupModule>()->ShowPopup();
+}
+
+}  // namespace screens
