@@ -4,6 +4,7 @@
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/web/web.h"
@@ -104,6 +105,18 @@ TEST_F(MainScreen, EachEntryRestoresTheLastPanelWithItsTabAndTopWindow) {
   EXPECT_EQ(tab.image->sprite, Visible("tabbar").Require<TabbarManager>().pressedGalleryBtn);
   // The first return only marks that one happened; later ones bring an interstitial.
   EXPECT_EQ(Preferences().GetInt(ColoringParameters::IsFirstEndInterstitialADs), 1);
+}
+
+TEST_F(MainScreen, OnlyAScreenWiderThan1480TakesTheTabletLayout) {
+  for (const auto& [size, tablet] : {std::pair{IVec2{1480, 2560}, false}, {IVec2{1536, 2048}, true}}) {
+    SCOPED_TRACE(size.x);
+    config.screenSize = size;
+    Enter();
+    EXPECT_EQ(IsVisible("homeTabletGrid"), tablet);
+    EXPECT_EQ(IsVisible("homePhoneGrid"), !tablet);
+    Do("tap colorToggleBtn");
+    EXPECT_EQ(Visible("pageGrid/content").Require<GridLayout>().columns, tablet ? 3 : 2);
+  }
 }
 
 TEST_F(MainScreen, TheLibraryShowsTheFirstCategoryAndFiltersWithoutDuplicates) {
