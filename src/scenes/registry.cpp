@@ -3,6 +3,7 @@
 #include "scenes/coloring/coloring_screens.h"
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
+#include "scenes/framework_scenes.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/simple_popup.h"
 #include "scenes/startup/startup_scenes.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
   RegisterSimplePopup();
   RegisterMainScene();
   RegisterStartupScenes();
+  RegisterFrameworkScenes();
 }
 
 }  // namespace scenes

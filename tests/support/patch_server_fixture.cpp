@@ -8,11 +8,15 @@ namespace support {
 
 using namespace engine;
 
-void PatchServerTest::SetSettings(const std::string& more) {
-  config.settings = fmt::format(
+std::string PatchServerSettings(const TestServer& server, const std::string& more) {
+  return fmt::format(
       R"({{"versionBase": "{0}/version", "testVersionBase": "{0}/version", "logUrl": "{0}/q.php",
           "caFile": "{1}", "networkCheckHost": "127.0.0.1"{2}{3}}})",
       server.Url(), server.CertificateFile(), more.empty() ? "" : ", ", more);
+}
+
+void PatchServerTest::SetSettings(const std::string& more) {
+  config.settings = PatchServerSettings(server, more);
 }
 
 void PatchServerTest::PublishVersion(const std::string& version, int forceUpdate, const std::string& notice,
@@ -26,7 +30,9 @@ void PatchServerTest::PublishVersion(const std::string& version, int forceUpdate
   server.Answer(versionPath, file.dump());
 }
 
-std::vector<std::string> PatchServerTest::TakeEvents() {
+std::vector<std::string> PatchServerTest::TakeEvents() { return LoggedEvents(server); }
+
+std::vector<std::string> LoggedEvents(TestServer& server) {
   std::vector<std::string> events;
   for (const auto& request : server.TakeRequests()) {
     if (request.path != "/q.php" || !request.body.starts_with("data=")) continue;
@@ -66,6 +72,15 @@ std::shared_ptr<Engine> PatchServerTest::Start() {
   auto engine = std::make_shared<Engine>(config);
   scenes::RegisterMessages();
   return engine;
+}
+
+}  // namespace support
+
+namespace support {
+
+void PatchServerTest::Settle() {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < until) Frames();
 }
 
 }  // namespace support

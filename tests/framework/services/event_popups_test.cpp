@@ -162,6 +162,7 @@ TEST_F(EventPopups, NothingShowsForTwoHoursAfterTheFirstLaunchUnlessTesting) {
 }
 
 TEST_F(EventPopups, ExposureRulesHoldThroughRelaunches) {
+  // Each launch comes so many minutes after the last press of a button.
   struct Step {
     int minutes;
     const char* shown;
@@ -174,21 +175,23 @@ TEST_F(EventPopups, ExposureRulesHoldThroughRelaunches) {
     Json event;
     std::vector<Step> steps;
   };
-  // The steps keep well clear of each rule's next time: the clock goes on while the version file arrives.
   for (const auto& [event, steps] : {
-           Scenario{rule("times", 2), {{0, "Hello e"}, {30, ""}, {90, "Hello e"}, {180, ""}, {600, ""}}},
-           Scenario{rule("until_ok", 1), {{0, "Hello e"}, {90, "Hello e", "alert-ok"}, {180, ""}, {600, ""}}},
-           Scenario{rule("period", 0), {{0, "Hello e"}, {120, ""}, {240, "Hello e"}}},
+           Scenario{rule("times", 2), {{0, "Hello e"}, {30, ""}, {61, "Hello e"}, {61, ""}, {600, ""}}},
+           Scenario{rule("until_ok", 1), {{0, "Hello e"}, {61, "Hello e", "alert-ok"}, {61, ""}, {600, ""}}},
+           Scenario{rule("period", 0), {{0, "Hello e"}, {120, ""}, {181, "Hello e"}}},
        }) {
     SCOPED_TRACE(event.dump());
     std::filesystem::remove(AppFolder() / "event_history.json");
     Publish({event});
+    LocalTime pressedAt = newYear;
     for (const auto& [minutes, shown, press] : steps) {
       SCOPED_TRACE(minutes);
-      LaunchAt(newYear + std::chrono::minutes(minutes));
+      LaunchAt(pressedAt + std::chrono::minutes(minutes));
       ShowFirstEvent();
       EXPECT_EQ(ShownAlert(), shown);
-      if (*shown) Do(fmt::format("tap {}", press));
+      if (!*shown) continue;
+      pressedAt = Time().LocalNow();
+      Do(fmt::format("tap {}", press));
     }
   }
 }
@@ -283,6 +286,7 @@ TEST_F(EventPopups, AlertButtonsLogAndFollowTheLink) {
     // Each event goes in a batch of its own, and the batches may overtake one another.
     EXPECT_THAT(TakeEvents("patcher_event", expected.size(), "event_id=" + id + " "),
                 UnorderedElementsAreArray(expected));
+    Settle();
   }
   EXPECT_THAT(ownLinks, ElementsAre("pomberry://open?action=loginpopup"));
 }
