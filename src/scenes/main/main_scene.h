@@ -21,7 +21,7 @@ struct Panels {
 void BuildHomePanel(engine::Object& panel, const Panels& main);
 void BuildLibraryPanel(engine::Object& panel, const Panels& main);
 void BuildGalleryPanel(engine::Object& panel, const Panels& main, engine::Object& topWindow);
-void BuildMandalaPanel(engine::Object& panel);
+void BuildMandalaPanel(engine::Object& panel, const Panels& main);
 void BuildMyPagePanel(engine::Object& panel, const Panels& main);
 void BuildSucceedDrawPanel(engine::Object& scene);
 void BuildNoInternetPanel(engine::Object& scene);

@@ -191,13 +191,18 @@ void BuildGalleryPanel(Object& panel, const Panels& main, Object& topWindow) {
   gallery.galleryIntroTextObj = empty;
 }
 
-void BuildMandalaPanel(Object& panel) {
+void BuildMandalaPanel(Object& panel, const Panels& main) {
   auto& mandala = panel.Add<InteractiveContentManager>();
   Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
   Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
-  turning.Add<Spin>().degreesPerSecond = -9;
+  auto& spin = turning.Add<Spin>();
+  spin.degreesPerSecond = -5;
+  spin.stepDegrees = 2.5f;
   mandala.mandalaBtn = PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
                                   theme::deepGrape, "brush");
+  auto& tablet = main.canvas.Require<TabletUIChangeManager>();
+  tablet.mandaraMotionRectTransform = motion;
+  tablet.mandaraBtnRectTransform = mandala.mandalaBtn->Owner();
 }
 
 namespace {

@@ -45,9 +45,9 @@ void BuildTitle(Object& scene) {
   auto& title = page.Add<TitleVideoSceneManager>();
   auto& progress = page.Add<content::ServerDataCacheManager>();
   progress.dataDownloadManager = page.Add<content::DataDownloadManager>();
-  Object& plate =
-      Box(page, "loadingPlate", Bottom(96, {360, 72}), theme::white.WithAlpha(0.85f), theme::round).Owner();
-  progress.loadingText = Label(plate, "loadingText", Whole(), "", {theme::bodySize, theme::deepBerry});
+  // The clips end on a cream ground, on which the words can be read.
+  progress.loadingText =
+      Label(page, "loadingText", Bottom(96, {480, 72}), "", {theme::bodySize, theme::deepBerry});
   title.serverDataCacheManager = progress;
 }
 
