@@ -51,13 +51,14 @@ void BuildTitle(Object& scene) {
   title.serverDataCacheManager = progress;
 }
 
-// A plate with the progress text, its first child, and a spinner beside it.
+// The progress text, its first child, with a spinner before it. The clips end on a cream ground, on which the
+// words can be read.
 Object& LoadingCanvas(Object& page, std::string name, const Place& place) {
-  Object& plate = Box(page, std::move(name), place, theme::white.WithAlpha(0.85f), theme::round).Owner();
-  Label(plate, "loadingText", Inset({88, 0, 24, 0}), "", {theme::bodySize, theme::deepBerry});
-  Spinner(plate, Left(44, {48, 48}));
-  plate.SetActive(false);
-  return plate;
+  Object& canvas = page.AddChild(std::move(name), place);
+  Label(canvas, "loadingText", Inset({72, 0, 0, 0}), "", {theme::bodySize, theme::deepBerry});
+  Spinner(canvas, Left(28, {48, 48}));
+  canvas.SetActive(false);
+  return canvas;
 }
 
 void BuildOlderTitle(Object& scene) {

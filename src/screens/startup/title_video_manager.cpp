@@ -99,6 +99,8 @@ void TitleVideoManager::FillCatalogue(const std::optional<content::older::MainBa
   pmbColoringCache->SetCategoryCachedDoneEvent.Subscribe(*this, [this] { isCategory = true; });
   LoadingProgress::loadedPercentage = loadingProgressTxt;
   LoadingProgress::SetTotalHomeContentNumber(banners, home);
+  // The text shows from the start, before the first picture has come.
+  LoadingProgress::SetLoadedIntPercentage(LoadingProgress::GetLoadingProgressPercentage());
   pmbColoringCache->CacheBanner(banners);
   pmbColoringCache->CacheHomeContent(home);
   pmbColoringCache->SetCategoryFilterCache(categories);
