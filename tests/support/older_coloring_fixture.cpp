@@ -25,10 +25,9 @@ OlderColoringJourney::OlderColoringJourney() { options.older = true; }
 
 void OlderColoringJourney::LaunchOlder() {
   Relaunch();
-  if (!Scenes().Has(older::mainScene)) {
-    Scenes().Register(older::mainScene, BuildStandIn);
-    Scenes().Redirect(framework::ColoringParameters::MainScene, older::mainScene);
-  }
+  // In place of the real one, so that these tests see the coloring screens alone.
+  Scenes().Register(older::mainScene, BuildStandIn);
+  Scenes().Redirect(framework::ColoringParameters::MainScene, older::mainScene);
   Scenes().Load(older::mainScene);
   ASSERT_TRUE(RunUntil([] { return Scenes().CurrentName() == older::mainScene; }));
   if (!Scenes().Find(older::paintingSource)) {

@@ -8,7 +8,7 @@
 namespace support {
 
 // The whole app on its older road, opened on the older coloring screens as the older main screen would open
-// them. Until that screen is there, a plain scene of its name stands in for it.
+// them. A plain scene of that screen's name stands in for it.
 class OlderColoringJourney : public ColoringJourney {
  protected:
   OlderColoringJourney();

@@ -49,7 +49,8 @@ class OlderTitle : public support::Journey {
 
   void Launch() {
     Relaunch();
-    if (!Scenes().Has(older::mainScene)) Scenes().Register(older::mainScene, [](Object&) {});
+    // A plain scene stands in for the main screen, which has tests of its own.
+    Scenes().Register(older::mainScene, [](Object&) {});
   }
 
   [[nodiscard]] bool ReachesMain() {
