@@ -4,6 +4,7 @@
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/main_older/older_main_scene.h"
 #include "scenes/simple_popup.h"
 #include "scenes/startup/startup_scenes.h"
 
@@ -20,6 +21,7 @@ void RegisterAll() {
   RegisterColoringScreens();
   RegisterSimplePopup();
   RegisterMainScene();
+  RegisterOlderMainScene();
   RegisterStartupScenes();
 }
 

@@ -55,30 +55,7 @@ SpritePtr TabFace(std::string_view icon, bool pressed) {
 }
 
 void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabs_) {
-  Box(bar, "ground", Whole(), theme::white).shadow = theme::shadow;
-  auto& manager = bar.Add<TabbarManager>();
-  bar.tag = TabbarManager::tag;
-  auto& group = bar.Add<ToggleGroup>();
-  LinearLayout& row = MakeRow(bar, 0);
-  row.spreads = true;
-  const std::array toggles{&manager.homeBtnToggle, &manager.coloringBtnToggle, &manager.galleryBtnToggle,
-                           &manager.interactiveBtnToggle, &manager.mypageBtnToggle};
-  const std::array pressed{&manager.pressedHomeBtn, &manager.pressedColoringBtn, &manager.pressedGalleryBtn,
-                           &manager.pressedInteractiveBtn, &manager.pressedMypageBtn};
-  const std::array labels{&manager.homeBtnTxt, &manager.colorBtnTxt, &manager.galleryBtnTxt,
-                          &manager.interactiveBtnTxt, &manager.mypageBtnTxt};
-  for (std::size_t i = 0; i < tabs.size(); ++i) {
-    Object& tab = bar.AddChild(std::string(tabs[i].name), Sized(136, tabbarHeight));
-    auto& toggle = tab.Add<Toggle>();
-    toggle.group = group;
-    toggle.pressedScale = 0.94f;
-    toggle.image = tab.AddChild("face", Top(8, {112, 64})).Add<Image>();
-    toggle.spriteState.disabled = toggle.image->sprite = TabFace(tabs[i].icon, false);
-    *pressed[i] = TabFace(tabs[i].icon, true);
-    *labels[i] = Label(tab, "label", BottomStrip(40, 6), Translate(tabs[i].label), {.size = 22});
-    (*labels[i])->wraps = false;
-    *toggles[i] = toggle;
-  }
+  TabbarManager& manager = MakeTabbar(bar);
   tabs_.homeToggleBtn = manager.homeBtnToggle;
   tabs_.colorToggleBtn = manager.coloringBtnToggle;
   tabs_.galleryToggleBtn = manager.galleryBtnToggle;
@@ -86,16 +63,6 @@ void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabs_) {
   tabs_.mypageToggleBtn = manager.mypageBtnToggle;
   bridge.tabbarMgr = manager;
   bridge.tabbarUIMgr = tabs_;
-}
-
-// A title with its icon, as every top window but home's has.
-Object& TopWindow(Object& holder, std::string name, std::string_view icon, std::string_view title) {
-  Object& window = holder.AddChild(std::move(name), Whole());
-  Icon(window, TopLeft(side, 34, {48, 48}), icon, theme::deepBerry);
-  Label(window, "title", Inset({side + 64, 120, 24, 16}), Translate(title),
-        {theme::titleSize, theme::ink, TextAlign::Left})
-      .wraps = false;
-  return window;
 }
 
 void BuildTopWindows(Object& holder, TabBarUIManager& manager, const std::array<Handle<Object>, 5>& windows) {
@@ -154,6 +121,44 @@ void BuildMain(Object& scene) {
 }
 
 }  // namespace
+
+TabbarManager& MakeTabbar(Object& bar) {
+  Box(bar, "ground", Whole(), theme::white).shadow = theme::shadow;
+  auto& manager = bar.Add<TabbarManager>();
+  bar.tag = TabbarManager::tag;
+  auto& group = bar.Add<ToggleGroup>();
+  LinearLayout& row = MakeRow(bar, 0);
+  row.spreads = true;
+  const std::array toggles{&manager.homeBtnToggle, &manager.coloringBtnToggle, &manager.galleryBtnToggle,
+                           &manager.interactiveBtnToggle, &manager.mypageBtnToggle};
+  const std::array pressed{&manager.pressedHomeBtn, &manager.pressedColoringBtn, &manager.pressedGalleryBtn,
+                           &manager.pressedInteractiveBtn, &manager.pressedMypageBtn};
+  const std::array labels{&manager.homeBtnTxt, &manager.colorBtnTxt, &manager.galleryBtnTxt,
+                          &manager.interactiveBtnTxt, &manager.mypageBtnTxt};
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    Object& tab = bar.AddChild(std::string(tabs[i].name), Sized(136, tabbarHeight));
+    auto& toggle = tab.Add<Toggle>();
+    toggle.group = group;
+    toggle.pressedScale = 0.94f;
+    toggle.image = tab.AddChild("face", Top(8, {112, 64})).Add<Image>();
+    toggle.spriteState.disabled = toggle.image->sprite = TabFace(tabs[i].icon, false);
+    *pressed[i] = TabFace(tabs[i].icon, true);
+    *labels[i] = Label(tab, "label", BottomStrip(40, 6), Translate(tabs[i].label), {.size = 22});
+    (*labels[i])->wraps = false;
+    *toggles[i] = toggle;
+  }
+  return manager;
+}
+
+// A title with its icon, as every top window but home's has.
+Object& TopWindow(Object& holder, std::string name, std::string_view icon, std::string_view title) {
+  Object& window = holder.AddChild(std::move(name), Whole());
+  Icon(window, TopLeft(side, 34, {48, 48}), icon, theme::deepBerry);
+  Label(window, "title", Inset({side + 64, 120, 24, 16}), Translate(title),
+        {theme::titleSize, theme::ink, TextAlign::Left})
+      .wraps = false;
+  return window;
+}
 
 Object& PictureButton(Object& parent, std::string name, const Place& place) {
   Object& card = Card(parent, std::move(name), place);
