@@ -10,7 +10,6 @@
 #include "framework/app/coloring_parameters.h"
 #include "framework/app/ob_application.h"
 #include "framework/services/account/ob_kov_wrapper.h"
-#include "framework/services/events/ob_event_popup_action.h"
 #include "framework/services/ob_firebase_manager.h"
 #include "scenes/pieces/sounds.h"
 #include "scenes/registry.h"
@@ -31,7 +30,7 @@ App::App(const Options& options) : engine_(options.engine) {
   if (!options.deepLink.empty()) device::SetLaunchLink(options.deepLink);
   device::StartReminders();
   // A server's event popup may invite the user to sign in or sign up.
-  *framework::ObEventPopupAction::selfURLSchemeAction = framework::ObKOVEventPopupAction::KOVAction;
+  framework::ObKOVEventPopupAction::RegistAction();
   // The main screen shows the catalogue, so it is reached through the download.
   const bool atMain = options.firstScene == framework::ColoringParameters::MainScene;
   *screens::TitleVideoSceneManager::goesStraightToCatalogue = atMain;

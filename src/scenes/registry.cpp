@@ -3,6 +3,7 @@
 #include "scenes/coloring/coloring_screens.h"
 #include "scenes/demo/painting_demos.h"
 #include "scenes/device/device_screens.h"
+#include "scenes/framework_scenes.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/main_older/older_main_scene.h"
 #include "scenes/simple_popup.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
   RegisterMainScene();
   RegisterOlderMainScene();
   RegisterStartupScenes();
+  RegisterFrameworkScenes();
 }
 
 }  // namespace scenes

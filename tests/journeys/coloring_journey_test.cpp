@@ -1,3 +1,4 @@
+#include "coloring/mandala/mandala_sample.h"
 #include "content/storage/coloring_cache_data_store_manager.h"
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
@@ -93,6 +94,20 @@ TEST_F(Coloring, AMandalaIsDrawnColoredSavedAndReopened) {
   EXPECT_TRUE(support::SamePixels(PaintLayer(), colored));
   Do("tap saveButton\nuntil scene coloringCheckScene");
   EXPECT_EQ(Mandalas(), std::vector{name});
+}
+
+TEST_F(Coloring, TheMandalasHistoryButtonsFollowItsSteps) {
+  Launch();
+  OpenMandalaScreen();
+  const auto& screen = *Scenes().FindComponent<coloring::MandalaSample>();
+  const auto states = [&] {
+    return std::pair{screen.undoButton->interactable, screen.redoButton->interactable};
+  };
+  EXPECT_EQ(states(), std::pair(false, false));
+  Do("stroke 0.5 0.6 0.6 0.75");
+  EXPECT_EQ(states(), std::pair(true, false));
+  Do("tap undoButton");
+  EXPECT_EQ(states(), std::pair(false, true));
 }
 
 TEST_F(Coloring, ButtonsWaitForAMandalaBoardButHomeDoesNot) {
@@ -200,6 +215,7 @@ TEST_F(Coloring, TheCheckScreenSpeaksTheLanguagesItShould) {
     Preferences().SetString(ColoringParameters::Language, language);
     OpenPage(page);
     Do("tap saveButton\nuntil scene coloringCheckScene\ntap saveBtn\nuntil visible toast");
+    Shoot(fmt::format("check-content-{}", language));
     EXPECT_EQ(ToastText(), toast);
     const std::string shared = Do("tap shareBtn\nwait 0.5");
     EXPECT_THAT(shared, AllOf(HasSubstr("| Coloring |"), HasSubstr(text), HasSubstr("/1656/10")));
@@ -214,6 +230,18 @@ TEST_F(Coloring, WithoutAPictureTheCheckScreenSavesAndSharesNothing) {
   EXPECT_FALSE(fs::exists(folder / "album"));
   Do("tap goGalleryBtn\nuntil scene TestMainScene");
   EXPECT_EQ(*ColoringParameters::panelTypeBefore, framework::PanelType::GALLERY);
+}
+
+// Random taps, strokes, pinches and back presses break nothing, on the page and on the mandala screens.
+TEST_F(Coloring, AMonkeyBreaksNothing) {
+  for (const unsigned seed : {1U, 2U, 3U}) {
+    SCOPED_TRACE(seed);
+    Launch();
+    OpenPage(page);
+    Do(fmt::format("monkey {} 150", seed));
+    OpenMandalaScreen();
+    Do(fmt::format("monkey {} 150", seed + 10));
+  }
 }
 
 // The board stays clear of the controls at every size that a phone or a tablet has.

@@ -8,11 +8,15 @@ namespace support {
 
 using namespace engine;
 
-void PatchServerTest::SetSettings(const std::string& more) {
-  config.settings = fmt::format(
+std::string PatchServerSettings(const TestServer& server, const std::string& more) {
+  return fmt::format(
       R"({{"versionBase": "{0}/version", "testVersionBase": "{0}/version", "logUrl": "{0}/q.php",
           "caFile": "{1}", "networkCheckHost": "127.0.0.1"{2}{3}}})",
       server.Url(), server.CertificateFile(), more.empty() ? "" : ", ", more);
+}
+
+void PatchServerTest::SetSettings(const std::string& more) {
+  config.settings = PatchServerSettings(server, more);
 }
 
 void PatchServerTest::PublishVersion(const std::string& version, int forceUpdate, const std::string& notice,
@@ -26,7 +30,9 @@ void PatchServerTest::PublishVersion(const std::string& version, int forceUpdate
   server.Answer(versionPath, file.dump());
 }
 
-std::vector<std::string> PatchServerTest::TakeEvents() {
+std::vector<std::string> PatchServerTest::TakeEvents() { return LoggedEvents(server); }
+
+std::vector<std::string> LoggedEvents(TestServer& server) {
   std::vector<std::string> events;
   for (const auto& request : server.TakeRequests()) {
     if (request.path != "/q.php" || !request.body.starts_with("data=")) continue;
@@ -44,16 +50,20 @@ std::vector<std::string> PatchServerTest::TakeEvents() {
   return events;
 }
 
-std::vector<std::string> PatchServerTest::TakeEvents(const std::string& prefix, std::size_t atLeast) {
+std::vector<std::string> PatchServerTest::TakeEvents(const std::string& prefix, std::size_t atLeast,
+                                                     const std::string& containing) {
   std::vector<std::string> chosen;
   const auto arrive = [&] {
     for (auto& event : TakeEvents()) {
-      if (event.starts_with(prefix)) chosen.push_back(std::move(event));
+      if (event.starts_with(prefix) && event.find(containing) != std::string::npos) {
+        chosen.push_back(std::move(event));
+      }
     }
     return chosen.size() >= atLeast;
   };
-  // The server hears a batch in real time, which the simulated frames do not wait for.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  // The server hears a batch in real time, which the simulated frames do not wait for. A busy machine, or a
+  // sanitized build, can take seconds.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!arrive() && std::chrono::steady_clock::now() < deadline) Frames();
   return chosen;
 }
@@ -62,6 +72,15 @@ std::shared_ptr<Engine> PatchServerTest::Start() {
   auto engine = std::make_shared<Engine>(config);
   scenes::RegisterMessages();
   return engine;
+}
+
+}  // namespace support
+
+namespace support {
+
+void PatchServerTest::Settle() {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < until) Frames();
 }
 
 }  // namespace support

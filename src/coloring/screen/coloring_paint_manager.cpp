@@ -38,7 +38,7 @@ constexpr std::array toolOfMode{ColoringTool::erase,  ColoringTool::gradient, Co
                                 ColoringTool::crayon, ColoringTool::brush,    ColoringTool::spray,
                                 ColoringTool::bucket};
 constexpr int bucketIndex = static_cast<int>(ColoringToolMode::Bucket);
-// The swatch that the palette shows beside the chosen one, so that a child sees there is more.
+// How much room the palette leaves beside a swatch it scrolls to, so that a child sees there is more.
 constexpr float swatchMargin = 40;
 
 void ShowLoading() {
@@ -86,7 +86,7 @@ void ColoringPaintManager::ShowBrushPreviews(bool shown) {
 
 void ColoringPaintManager::Start() {
   if (const auto overlay = framework::LoadingScreenManager::Instance()) overlay->HideLoading();
-  startedAt_ = Time().UnscaledNow();
+  stopwatch.startedAt = Time().UnscaledNow();
   ApplyBasicButtonSound();
   if (coloringContentMode == ColoringContentMode::Mandala) {
     StartRoutine(LoadMandalaContent());
@@ -126,9 +126,9 @@ bool ColoringPaintManager::LoadColoringTexture() {
       return false;
     }
     // Writing it takes longer than the rest of the opening, and nothing waits for it.
-    Workers().Run([tracking, id = coloringContentID] {
+    Workers().Run([files = &SaveSystem::Instance(), tracking, id = coloringContentID] {
       try {
-        SaveSystem::Instance().SaveColoringContentSVGTexture(id, *tracking);
+        files->SaveColoringContentSVGTexture(id, *tracking);
       } catch (const std::exception& error) {
         LogError("[ColoringPaintManager] The picture of {} was not kept: {}", id, error.what());
       }
@@ -233,12 +233,16 @@ void ColoringPaintManager::SetGradientColor(const GradientColors& colorValues) {
 }
 
 void ColoringPaintManager::SelectColoringTool(ColoringToolMode toolMode, const std::string& toolModeName) {
-  const auto index = static_cast<std::size_t>(toolMode);
-  if (index >= modes.size()) return;
+  if (static_cast<std::size_t>(toolMode) >= modes.size()) return;
   framework::PlayButtonSound();
   SendScreenEvent("painting_tool", "type", toolModeName);
   IsActivateColorPallette(toolMode != ColoringToolMode::Erase);
+  UpdateTool(toolMode);
+}
 
+void ColoringPaintManager::UpdateTool(ColoringToolMode toolMode) {
+  const auto index = static_cast<std::size_t>(toolMode);
+  if (index >= modes.size()) return;
   ColoringModeBase& tool = *modes[index];
   modeSwitcher->RunMode(tool);
   coloringTool = toolOfMode.at(index);
@@ -449,7 +453,7 @@ void ColoringPaintManager::OnDisable() {
 }
 
 void ColoringPaintManager::OnDestroy() {
-  const auto seconds = static_cast<std::int64_t>(Time().UnscaledNow() - startedAt_);
+  const auto seconds = static_cast<std::int64_t>(Time().UnscaledNow() - stopwatch.startedAt);
   LogInfo("Stay Time: {}(s)", seconds);
   SendScreenEvent("painting_time", "time", seconds);
 }

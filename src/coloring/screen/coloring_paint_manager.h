@@ -109,8 +109,15 @@ class ColoringPaintManager : public engine::Component {
   bool LoadColoringTexture();
   void LoadColoringCoverTexture();
 
-  // What a tool button does.
+  // What a tool button does: a click, the event, the palette, and its tool.
   void SelectColoringTool(ColoringToolMode toolMode, const std::string& toolModeName);
+  void UpdateEraseTool() { UpdateTool(ColoringToolMode::Erase); }
+  void UpdateGradientTool() { UpdateTool(ColoringToolMode::Gradient); }
+  void UpdateGlitterTool() { UpdateTool(ColoringToolMode::Glitter); }
+  void UpdateCrayonTool() { UpdateTool(ColoringToolMode::Crayon); }
+  void UpdateBrushTool() { UpdateTool(ColoringToolMode::Brush); }
+  void UpdateSprayTool() { UpdateTool(ColoringToolMode::Spray); }
+  void UpdateBucketTool() { UpdateTool(ColoringToolMode::Bucket); }
   void UpdateColoringTool(ColoringToolMode toolMode, int index);
   void UpdatePressedToolState(int index);
   void UpdatePressedColorPalletteState(int index);
@@ -141,6 +148,8 @@ class ColoringPaintManager : public engine::Component {
   void LeaveForMainScreen();
 
  private:
+  // Runs the tool, gives it its colour and sound and shows it chosen, with its palette's swatch.
+  void UpdateTool(ColoringToolMode toolMode);
   engine::Routine LoadMandalaContent();
   engine::Routine ShowChosenSwatch(engine::Handle<engine::Object> swatch);
   void UseSet(bool isPictureSet);
@@ -153,7 +162,10 @@ class ColoringPaintManager : public engine::Component {
   [[nodiscard]] engine::TexturePtr Watermark() const;
   void HandOverAndShow(std::string fileName, engine::TexturePtr exportTexture, bool inBackground);
 
-  double startedAt_ = 0;
+  // Time on the screen goes by the frame clock, which a simulated run keeps too.
+  struct Stopwatch {
+    double startedAt = 0;
+  } stopwatch;
   std::string mandalaFileName_;
   // Decoded when the screen wakes.
   engine::TexturePtr storedPicture_;

@@ -11,6 +11,7 @@
 #include "framework/ui/push_agree_dialog.h"
 #include "scenes/device/device_screens.h"
 #include "scenes/pieces/controls.h"
+#include "screens/framework/framework_samples.h"
 
 namespace scenes {
 
@@ -26,13 +27,8 @@ struct Entry {
 };
 
 // Each opens the device's screen as the app does, so that its looks can be seen in any language and size.
-void OpenAccountPopup() {
-  Object* popup = Resources().Instantiate(ObKOVInfoPopup::path, Scenes().Current());
-  if (popup) popup->Find("popup")->Require<ObKOVInfoPopup>().SettingPopupInfo();
-}
-
 constexpr std::array entries{
-    Entry{"open-account-popup", "Settings and account", OpenAccountPopup},
+    Entry{"open-account-popup", "Settings and account", screens::OpenAccountPopup},
     Entry{"open-sign-in", "Sign in", ObKOVWrapper::OnLoginPage},
     Entry{"open-sign-up", "Create an account", ObKOVWrapper::OnSignupPage},
     Entry{"open-profile", "Profile", ObKOVWrapper::OnShowProfilePage},

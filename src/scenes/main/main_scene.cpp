@@ -12,6 +12,7 @@
 #include "scenes/pieces/controls.h"
 #include "scenes/pieces/loading_overlay.h"
 #include "screens/main/tablet_ui_change.h"
+#include "screens/main/tdd.h"
 
 namespace scenes {
 
@@ -118,6 +119,7 @@ void BuildMain(Object& scene) {
   BuildSucceedDrawPanel(scene);
   BuildNoInternetPanel(scene);
   LoadingOverlay(scene);
+  scene.AddChild("TDD").Add<screens::TDD>();
 }
 
 }  // namespace

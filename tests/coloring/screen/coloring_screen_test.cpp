@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/write_fault.h"
+#include "engine/ui/layout.h"
 #include "framework/app/coloring_parameters.h"
 #include "framework/services/ad_manager.h"
 #include "painting/modes/brush_mode_base.h"
@@ -122,6 +123,22 @@ TEST_F(ColoringScreen, LeavingTellsHowManyWholeSecondsTheChildStayed) {
   Do("tap homeButton\nuntil scene TestMainScene");
   const auto events = ReadFile(config.dataFolder / "analytics.jsonl").value_or("");
   EXPECT_THAT(events, HasSubstr(R"("event":"painting_time","parameters":{"time":59})"));
+}
+
+class ColoringPanel : public support::ColoringJourney {};
+
+TEST_F(ColoringPanel, OnlyAScreenWiderThanATabletsThresholdWidensTheToolRow) {
+  for (const auto& [width, padding, spacing] :
+       {std::tuple{1480, 0.0f, 8.0f}, std::tuple{1481, 12.0f, 7.0f}}) {
+    SCOPED_TRACE(width);
+    config.screenSize = {width, 2048};
+    Launch();
+    OpenPage(page);
+    const auto& row = Visible("tools").Require<LinearLayout>();
+    EXPECT_EQ(row.padding.left, padding);
+    EXPECT_EQ(row.padding.right, padding);
+    EXPECT_EQ(row.spacing, spacing);
+  }
 }
 
 class WorkName : public support::EngineTest {};

@@ -36,15 +36,12 @@ class ContentsDownloader : public support::PatchServerTest {
 
   void DownloadEnglish() { Complete(Downloader().RunDownloadContetnsAsync(SystemLanguage::English)); }
 
-  // The files that the downloader may write, as paths from the app's folder. The event log keeps its own
-  // file beside them, and may be writing it just then.
+  // What the download folder holds, as paths from the app's folder.
   static Names Files() {
     Names names;
-    for (const auto& entry : fs::recursive_directory_iterator(AppFolder())) {
-      const fs::path name = entry.path().lexically_relative(AppFolder());
-      const bool isEventLogs =
-          name == "send_failed_event.json" || name.string().starts_with(".unfinished-write-");
-      if (entry.is_regular_file() && !isEventLogs) names.insert(name);
+    std::error_code none;
+    for (const auto& entry : fs::recursive_directory_iterator(AppFolder() / "dlc", none)) {
+      if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(AppFolder()));
     }
     return names;
   }

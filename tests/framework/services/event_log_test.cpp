@@ -120,11 +120,13 @@ TEST_F(EventLog, UndeliveredEventsOfEveryFailedBatchGoWithTheNextLaunchOnce) {
   server.Answer("/q.php", "");
   // Two batches in flight at once do not both carry the waiting events.
   Send({"start_app", "tts"});
-  // The two may reach the server in either order.
-  EXPECT_THAT(Delivered(),
-              UnorderedElementsAre(ElementsAre("start_app 2024-03-06 19:00:00",
-                                               "start_app 2024-03-05 19:00:00", "ubid 2024-03-05 19:00:00"),
-                                   ElementsAre("tts 2024-03-06 19:00:00")));
+  // The two may reach the server in either order, and either may be the one that carries the waiting events.
+  const auto batches = Delivered();
+  ASSERT_EQ(batches.size(), 2);
+  std::vector<std::string> events;
+  for (const auto& batch : batches) events.insert(events.end(), batch.begin(), batch.end());
+  EXPECT_THAT(events, UnorderedElementsAre("start_app 2024-03-06 19:00:00", "tts 2024-03-06 19:00:00",
+                                           "start_app 2024-03-05 19:00:00", "ubid 2024-03-05 19:00:00"));
   EXPECT_TRUE(FileComesToBe(false));
 
   Relaunch();

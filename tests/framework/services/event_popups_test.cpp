@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "device/accounts/account_store.h"
 #include "device/desktop.h"
 #include "engine/graphics/codecs.h"
@@ -160,6 +162,7 @@ TEST_F(EventPopups, NothingShowsForTwoHoursAfterTheFirstLaunchUnlessTesting) {
 }
 
 TEST_F(EventPopups, ExposureRulesHoldThroughRelaunches) {
+  // Each launch comes so many minutes after the last press of a button.
   struct Step {
     int minutes;
     const char* shown;
@@ -172,21 +175,23 @@ TEST_F(EventPopups, ExposureRulesHoldThroughRelaunches) {
     Json event;
     std::vector<Step> steps;
   };
-  // The steps keep well clear of each rule's next time: the clock goes on while the version file arrives.
   for (const auto& [event, steps] : {
-           Scenario{rule("times", 2), {{0, "Hello e"}, {30, ""}, {90, "Hello e"}, {180, ""}, {600, ""}}},
-           Scenario{rule("until_ok", 1), {{0, "Hello e"}, {90, "Hello e", "alert-ok"}, {180, ""}, {600, ""}}},
-           Scenario{rule("period", 0), {{0, "Hello e"}, {120, ""}, {240, "Hello e"}}},
+           Scenario{rule("times", 2), {{0, "Hello e"}, {30, ""}, {61, "Hello e"}, {61, ""}, {600, ""}}},
+           Scenario{rule("until_ok", 1), {{0, "Hello e"}, {61, "Hello e", "alert-ok"}, {61, ""}, {600, ""}}},
+           Scenario{rule("period", 0), {{0, "Hello e"}, {120, ""}, {181, "Hello e"}}},
        }) {
     SCOPED_TRACE(event.dump());
     std::filesystem::remove(AppFolder() / "event_history.json");
     Publish({event});
+    LocalTime pressedAt = newYear;
     for (const auto& [minutes, shown, press] : steps) {
       SCOPED_TRACE(minutes);
-      LaunchAt(newYear + std::chrono::minutes(minutes));
+      LaunchAt(pressedAt + std::chrono::minutes(minutes));
       ShowFirstEvent();
       EXPECT_EQ(ShownAlert(), shown);
-      if (*shown) Do(fmt::format("tap {}", press));
+      if (!*shown) continue;
+      pressedAt = Time().LocalNow();
+      Do(fmt::format("tap {}", press));
     }
   }
 }
@@ -225,6 +230,7 @@ TEST_F(EventPopups, AFaultyEventEndsTheScanAfterWhatCameBefore) {
 TEST_F(EventPopups, AlertButtonsLogAndFollowTheLink) {
   device::Desktop().simulatedSchemes.insert("pomberry");
   std::vector<std::string> ownLinks;
+  int row = 0;
   struct Row {
     const char* members;
     const char* press;
@@ -255,8 +261,15 @@ TEST_F(EventPopups, AlertButtonsLogAndFollowTheLink) {
                ""},
        }) {
     SCOPED_TRACE(members);
+    // A batch still in flight when the app quits goes again with the next launch, so each row has an event
+    // of its own.
+    const std::string id = fmt::format("e{}", ++row);
+    std::vector<std::string> expected;
+    for (const std::string& event : events) {
+      expected.push_back(std::regex_replace(event, std::regex("event_id=e\\b"), "event_id=" + id));
+    }
     std::filesystem::remove(AppFolder() / "event_history.json");
-    Publish({EventWith("e", members)});
+    Publish({EventWith(id, members)});
     LaunchAt(newYear);
     *ObEventPopupAction::selfURLSchemeAction = [&ownLinks](const std::string& url) {
       ownLinks.push_back(url);
@@ -271,7 +284,9 @@ TEST_F(EventPopups, AlertButtonsLogAndFollowTheLink) {
       EXPECT_THAT(printed, Not(HasSubstr("link ")));
     }
     // Each event goes in a batch of its own, and the batches may overtake one another.
-    EXPECT_THAT(TakeEvents("patcher_event", events.size()), UnorderedElementsAreArray(events));
+    EXPECT_THAT(TakeEvents("patcher_event", expected.size(), "event_id=" + id + " "),
+                UnorderedElementsAreArray(expected));
+    Settle();
   }
   EXPECT_THAT(ownLinks, ElementsAre("pomberry://open?action=loginpopup"));
 }

@@ -112,8 +112,13 @@ TEST_F(PatchStep, FirstLaunchOfflineSaysSoAndItsButtonQuits) {
   EXPECT_THAT(LogText(), HasSubstr("[Exception] version text is invailable"));
   EXPECT_FALSE(ObPatchDataContainer::isValidPatchData());
 
+  // The main screen's popup driver runs the step again, but the user is told only once.
+  RunPatchStep();
   Do("tap alert-ok");
   EXPECT_TRUE(Application().IsQuitting());
+  Application().CancelQuit();
+  Frames(2);
+  EXPECT_FALSE(IsVisible("alert-ok"));
   // The event waits for the network, and goes with the next run's first batch.
   Relaunch();
   RunPatchStep();

@@ -5,6 +5,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/web/web.h"
 #include "framework/app/coloring_parameters.h"
+#include "framework/services/app_folder.h"
 #include "screens/main/gallery_tab.h"
 #include "screens/main/home_tab.h"
 #include "support/engine_fixture.h"
@@ -128,6 +129,9 @@ TEST_F(MainScreen, ASavedPageOpensTheFinishedPanelAndStartingAgainForgetsIt) {
 }
 
 TEST_F(MainScreen, AnOfflineStartShowsTheNoInternetPanelUntilTheNetworkIsBack) {
+  // An earlier launch stored the version file, so the patch step does not say that it cannot connect.
+  Enter();
+  ASSERT_TRUE(RunUntil([] { return std::filesystem::exists(framework::AppFolder() / "version_data.json"); }));
   Launch();
   Web().SetOffline(true);
   Do("until scene TestMainScene\ntap retryBtn\nwait 0.5");

@@ -153,7 +153,12 @@ void ObEventPopupModule::OnClickPopupBtnDefault(bool isOK) {
   const std::string url = event.RequiredText("url");
   if (!isOK || url.empty()) return;
   if (HasOwnScheme(url, selfURLScheme)) {
-    const ObDeepLinkParser link(url);
+    try {
+      const ObDeepLinkParser link(url);
+    } catch (const std::invalid_argument& error) {
+      LogWarning("The event's link cannot be read: {}", error.what());
+      return;
+    }
     if (const auto& action = *ObEventPopupAction::selfURLSchemeAction) action(url);
     return;
   }

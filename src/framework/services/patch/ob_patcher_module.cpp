@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/translations.h"
 #include "engine/web/web.h"
@@ -18,7 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The title scene and the main screen's popup driver both run the patch step, and one alert is enough.
 void TellThatNothingCanBeRead() {
+  static RunState<bool> hasTold;
+  if (std::exchange(*hasTold, true)) return;
   SendPatcherEvent("patcher_error", {{"msg", "first_connection_failed"}});
   ObNativePopupController::ShowPopup("", Translate("fatal_failed_to_connect_to_server"),
                                      Translate("alert_button_ok"), "", [] { Application().Quit(); });

@@ -1,0 +1,70 @@
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/text.h"
+#include "framework/services/app_folder.h"
+#include "scenes/registry.h"
+#include "support/patch_server_fixture.h"
+
+namespace screens {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+class FrameworkScreens : public support::Journey {
+ protected:
+  void Open(const char* scene, IVec2 screen = {1080, 1920}) {
+    config.screenSize = screen;
+    options.firstScene = scene;
+    Relaunch();
+  }
+};
+
+TEST_F(FrameworkScreens, TheTransitSceneGoesOnToTheMainSceneAfterAPause) {
+  Open("EmptyScene");
+  Scenes().Register("TestMainScene", [](Object&) {});
+  Wait(0.4f);
+  EXPECT_EQ(Scenes().CurrentName(), "EmptyScene");
+  EXPECT_TRUE(RunUntil([] { return Scenes().CurrentName() == "TestMainScene"; }));
+}
+
+TEST_F(FrameworkScreens, TheWindowsFollowTheScreensWidth) {
+  for (const auto& [width, kind] : {std::pair{1480, "Mobile"}, {1481, "Tablet"}}) {
+    SCOPED_TRACE(width);
+    Open("FrameworkScene", {width, 2048});
+    Frames(2);
+    EXPECT_TRUE(IsVisible(fmt::format("Windows/TopPanel_Canvas_{}", kind)));
+    EXPECT_TRUE(IsVisible(fmt::format("Windows/Canvas_{}", kind)));
+  }
+}
+
+TEST_F(FrameworkScreens, TheBundledContentListDownloadsFromTheSamplePanel) {
+  Open("FrameworkScene");
+  Do("tap downloadButton");
+  ASSERT_TRUE(
+      RunUntil([] { return Visible("downloads/status").Require<Text>().text.starts_with("2 of 2"); }));
+  EXPECT_TRUE(std::filesystem::exists(framework::AppFolder() / "dlc/2_EN.png"));
+  EXPECT_FALSE(IsVisible("alert-ok"));
+}
+
+TEST_F(FrameworkScreens, TheTouchDispatcherLetsAFingerDragItsTouchable) {
+  Open("FrameworkScene");
+  Frames(2);
+  const Vec2 before = Visible("touch/berry").WorldRect().Centre();
+  Do(fmt::format("drag {} {} 200 1800", before.x, 1920 - before.y));
+  EXPECT_GT(glm::distance(Visible("touch/berry").WorldRect().Centre(), before), 300);
+}
+
+class FrameworkSceneWithServer : public support::PatchServerTest {};
+
+TEST_F(FrameworkSceneWithServer, TheWindowLoaderAsksForTheStartEventOncePerRun) {
+  scenes::RegisterAll();
+  for (int load = 0; load < 2; ++load) {
+    Scenes().Load("FrameworkScene");
+    Frames(2);
+  }
+  // The app object's own start sends one, and the first window loader one more. A third would come in time.
+  EXPECT_THAT(TakeEvents("start_app", 3), ElementsAre("start_app", "start_app"));
+}
+
+}  // namespace
+}  // namespace screens

@@ -1,0 +1,120 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/graphics/codecs.h"
+#include "engine/storage/files.h"
+#include "engine/ui/text.h"
+#include "framework/app/coloring_parameters.h"
+#include "framework/services/app_folder.h"
+#include "support/patch_server_fixture.h"
+
+namespace screens {
+namespace {
+
+using namespace engine;
+using namespace testing;
+using namespace std::chrono;
+using Json = nlohmann::json;
+
+const LocalTime newYear = local_days{2024y / 1 / 1} + 12h;
+
+// The app at its main screen, with a loopback server's version file and log.
+class EventPopupJourney : public support::Journey {
+ protected:
+  void SetUp() override {
+    server.Answer("/q.php", "");
+    server.Answer("/list_data.json", R"({"data": {}})");
+    server.Answer("/popup.png",
+                  EncodePng(Texture({500, 400}, std::vector<Rgba>(500 * 400, Rgba{255, 200, 61, 255}))));
+    config.settings = support::PatchServerSettings(server);
+    options.firstScene = framework::ColoringParameters::MainScene;
+  }
+
+  void Publish(const Json& dialog) {
+    const Json event = {{"event_id", "spring"},
+                        {"start_date", "20240101000000"},
+                        {"end_date", "20240201000000"},
+                        {"url", "https://pomberry.example/spring"},
+                        {"expose", {{"type", "times"}, {"value", 1}}},
+                        {"dialog", dialog}};
+    const Json file = {{"app_info", {{"version", "1"}, {"force_update", 0}}},
+                       {"listdata", {{"url", server.Url("/list_data.json")}}},
+                       {"event", {event}},
+                       {"notice", ""},
+                       {"version", 1}};
+    server.Answer("/version/pomberry_phone", file.dump());
+  }
+
+  void EnterAt(LocalTime time) {
+    config.calendar = SetCalendar{.atLaunch = UtcTime(time.time_since_epoch())};
+    Relaunch();
+    Do("until scene TestMainScene");
+  }
+
+  // Waits a little for the log server to hear as many events of the name.
+  std::vector<std::string> Logged(const std::string& prefix, std::size_t count) {
+    std::vector<std::string> events;
+    const auto deadline = steady_clock::now() + seconds(5);
+    while (events.size() < count && steady_clock::now() < deadline) {
+      for (auto& event : support::LoggedEvents(server)) {
+        if (event.starts_with(prefix)) events.push_back(std::move(event));
+      }
+      Frames();
+    }
+    return events;
+  }
+
+  static std::string History() {
+    return ReadFile(framework::AppFolder() / "event_history.json").value_or("");
+  }
+
+  support::TestServer server;
+};
+
+TEST_F(EventPopupJourney, APopupShowsOnTheMainScreenOnceItsRuleAllowsAndLeavesItsTraces) {
+  struct Row {
+    const char* kind;
+    Json dialog;
+    const char* press;
+  };
+  for (const auto& [kind, dialog, press] : {
+           Row{"alert",
+               {{"type", "alert"},
+                {"title", "Spring"},
+                {"message", "New pages!"},
+                {"ok_btn", "Show me"},
+                {"close_btn", "Later"}},
+               "alert-ok"},
+           Row{"image",
+               {{"type", "image"},
+                {"image", {{"url", server.Url("/popup.png")}}},
+                {"ok_rect", {50, 250, 400, 100}},
+                {"close_rect", {440, 0, 60, 60}}},
+               "PopupCanvas/popup/ok"},
+       }) {
+    SCOPED_TRACE(kind);
+    config.dataFolder = folder / kind;
+    Publish(dialog);
+
+    // Within two hours of the first launch, nothing shows.
+    EnterAt(newYear);
+    Wait(3);
+    EXPECT_FALSE(IsVisible("alert-ok") || IsVisible("PopupCanvas"));
+
+    EnterAt(newYear + 3h);
+    const std::string shown = std::string(kind) == "alert" ? "alert-ok" : "PopupCanvas/popup/ok";
+    ASSERT_TRUE(RunUntil([&] { return IsVisible(shown); }));
+    EXPECT_THAT(Do(fmt::format("tap {}", press)), HasSubstr("link https://pomberry.example/spring"));
+    EXPECT_THAT(Logged("patcher_event", 2),
+                UnorderedElementsAre("patcher_event event_id=spring button=ok",
+                                     "patcher_event_ok event_id=spring type=url"));
+    EXPECT_THAT(History(), HasSubstr(R"("expose_value": 0)"));
+
+    // Shown once, as its rule says.
+    EnterAt(newYear + 6h);
+    Wait(3);
+    EXPECT_FALSE(IsVisible("alert-ok") || IsVisible("PopupCanvas"));
+  }
+}
+
+}  // namespace
+}  // namespace screens
