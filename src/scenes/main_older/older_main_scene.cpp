@@ -75,9 +75,11 @@ void BuildHomePanel(Object& panel, MainSceneUIManager& ui) {
   MakeColumn(column, 8, {.top = 4}).fitsContent = true;
   BuildBannerStrip(column, ui);
   Object& grid = column.AddChild("homeGrid");
-  auto& layout = main_scene::MakeGrid(grid, phoneCell, 2);
-  layout.spacing = {48, 38};
-  layout.padding.left = layout.padding.right = 44;
+  // As the library's grid.
+  const bool isTablet = framework::IsTablet();
+  auto& layout = main_scene::MakeGrid(grid, isTablet ? Vec2{274, 300} : phoneCell, isTablet ? 3 : 2);
+  layout.spacing = isTablet ? Vec2{40, 38} : Vec2{48, 38};
+  layout.padding.left = layout.padding.right = isTablet ? 29.0f : 44.0f;
   const SpritePtr fresh = BadgeFace("NEW", "#1B7F50");
   const SpritePtr hot = BadgeFace("HOT", "#C92A5E");
   for (int i = 0; i < homeSlots; ++i) {

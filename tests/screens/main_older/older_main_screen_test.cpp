@@ -228,5 +228,30 @@ TEST_F(OlderMainScreen, TheBannerStripPausesOnEachBannerAndRunsBack) {
   EXPECT_FLOAT_EQ(x(), 0);
 }
 
+// Every panel keeps clear of the tab bar at the sizes of phones and tablets, in both languages.
+TEST_F(OlderMainScreen, ThePanelsFitPhonesAndTablets) {
+  for (const IVec2 size : {IVec2{720, 1280}, IVec2{1080, 2340}, IVec2{1536, 2048}}) {
+    for (const char* locale : {"en_US", "ko_KR"}) {
+      const std::string name = fmt::format("{}x{}-{}", size.x, size.y, locale);
+      SCOPED_TRACE(name);
+      config.screenSize = size;
+      config.locale = locale;
+      Enter();
+      const Rect bar = Visible("tabbar").WorldRect();
+      EXPECT_TRUE(Visible("homeScroll").WorldRect().Intersection(bar).IsEmpty());
+      Shoot("older-home-" + name);
+      Do("tap colorToggleBtn\nwait 0.3");
+      EXPECT_TRUE(Visible("pageGrid").WorldRect().Intersection(bar).IsEmpty());
+      Shoot("older-library-" + name);
+      Do("tap mypageToggleBtn\nwait 0.3");
+      EXPECT_TRUE(Visible("openSourceInfoBtn").WorldRect().Intersection(bar).IsEmpty());
+      Shoot("older-mypage-" + name);
+      Do("tap interactiveToggleBtn\nwait 0.3");
+      EXPECT_TRUE(Visible("mandalaBtn").WorldRect().Intersection(bar).IsEmpty());
+      Shoot("older-mandala-" + name);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace screens::older
