@@ -36,7 +36,7 @@ namespace {
 constexpr float topHeight = main_scene::topHeight;
 constexpr float side = main_scene::side;
 constexpr int bannerSlots = 3;
-constexpr int homeSlots = 12;
+constexpr int homeSlots = 15;
 constexpr int librarySlots = 12;
 constexpr Vec2 phoneCell{292, 319};
 constexpr float filterBarHeight = 164;
