@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/visual.h"
 #include "framework/app/coloring_utility.h"
 #include "framework/services/ad_manager.h"
 #include "painting/saver/texture_saver.h"
@@ -147,11 +148,13 @@ void ImageDataHandler::Share() {
 }
 
 void SucceedDialogManager::Start() {
-  if (!cancelBtn) return;
-  cancelBtn->onClick.Subscribe(*this, [this] {
+  const auto close = [this] {
     framework::AdMobManager::Instance().SetAdsStyle(framework::AdsStyle::Banner);
     Owner().Destroy();
-  });
+  };
+  if (cancelBtn) cancelBtn->onClick.Subscribe(*this, close);
+  // The back key closes it as its cancel button does.
+  if (auto* backdrop = Owner().Get<Modal>()) backdrop->backPressed.Subscribe(*this, close);
 }
 
 void SucceedPopupMgr::SetTextureToThumbnailView(const TexturePtr& tex) {

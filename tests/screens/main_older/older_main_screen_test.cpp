@@ -10,7 +10,9 @@
 #include "engine/ui/text.h"
 #include "engine/web/web.h"
 #include "framework/app/coloring_parameters.h"
+#include "framework/services/account/ob_kov_wrapper.h"
 #include "framework/services/ad_manager.h"
+#include "screens/main/mypage_tab.h"
 #include "screens/main_older/older_panels.h"
 #include "support/older_main_fixture.h"
 
@@ -143,6 +145,9 @@ TEST_F(OlderMainScreen, AColoredPageOpensTheFinishedDialogToContinueOrStartAgain
   ASSERT_TRUE(IsVisible("succeedBtn"));
   Do("tap cancelBtn\nwait 0.1");
   EXPECT_FALSE(IsVisible("succeedBtn"));
+  Do("tap page-pomberry-balloons\nwait 0.3\nback\nwait 0.1");
+  EXPECT_FALSE(IsVisible("succeedBtn"));
+  EXPECT_FALSE(Application().IsQuitting());
 
   Do("tap page-pomberry-balloons\ntap succeedBtn\nuntil scene coloringPaletteScene");
   EXPECT_EQ(Carrier().fileName, "240101000001.jpg");
@@ -195,6 +200,25 @@ TEST_F(OlderMainScreen, OnlyReturnsShowAnInterstitialAndNotTheFirstInTheAppsLife
   EXPECT_FALSE(IsVisible("ad-close"));
   Reenter();
   Do("until visible ad-close");
+}
+
+TEST_F(OlderMainScreen, TheMyPageFollowsTheAccountAndOpensTheLegalPagesWithoutAGate) {
+  Enter();
+  Do("tap mypageToggleBtn");
+  EXPECT_TRUE(IsVisible("mpLoginBtn"));
+  EXPECT_FALSE(IsVisible("mpMembershipSignoutBtn"));
+  framework::ObKOVWrapper::LoginedUserEvent->Raise();
+  EXPECT_TRUE(IsVisible("mpMembershipSignoutBtn"));
+  EXPECT_FALSE(IsVisible("mpLoginBtn"));
+  EXPECT_EQ(*MembershipUserData::userType, UserType::Logined);
+  framework::ObKOVWrapper::NotLoginedUserEvent->Raise();
+  EXPECT_TRUE(IsVisible("mpLoginBtn"));
+  // Each page opens at once, with no gate before it, and the back key closes it.
+  for (const char* button : {"personalInfoBtn", "serviceUsageInfoBtn", "openSourceInfoBtn"}) {
+    SCOPED_TRACE(button);
+    Do(fmt::format("tap {}\nuntil visible document\nback\nuntil hidden document", button));
+  }
+  EXPECT_FALSE(Application().IsQuitting());
 }
 
 TEST_F(OlderMainScreen, TwoBackPressesWithinTwoSecondsQuit) {
