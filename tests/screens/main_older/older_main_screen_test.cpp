@@ -13,6 +13,7 @@
 #include "framework/services/account/ob_kov_wrapper.h"
 #include "framework/services/ad_manager.h"
 #include "screens/main/mypage_tab.h"
+#include "screens/main_older/main_scene_ui_manager.h"
 #include "screens/main_older/older_panels.h"
 #include "support/older_main_fixture.h"
 
@@ -71,6 +72,18 @@ TEST_F(OlderMainScreen, TheLibraryListsEveryPageOfTheChosenCategoryAndRemembersI
   EXPECT_EQ(CountVisible("page-", "pageGrid"), seaPages);
   EXPECT_EQ(CountVisible("category-", "filterBar"), 6);
   EXPECT_FALSE(IsVisible("loading"));
+}
+
+TEST_F(OlderMainScreen, ABannerOpensItsCategoryInTheLibrary) {
+  Enter();
+  // The strip rests on the second banner.
+  Do("wait 0.3\ntap banner-under-the-sea-en\nwait 0.2");
+  EXPECT_TRUE(IsVisible("page-happy-whale"));
+  EXPECT_FALSE(IsVisible("page-little-lion"));
+  EXPECT_TRUE(IsVisible("filterBar"));
+  Visible("UIManager").Require<MainSceneUIManager>().OpenLibraryWithCategory("no-such-category");
+  Do("until visible alert-ok\ntap alert-ok");
+  EXPECT_TRUE(IsVisible("page-happy-whale"));
 }
 
 TEST_F(OlderMainScreen, AFreshPageOpensWithoutTheLastWorksNameAndFetchesItsLineArt) {
