@@ -52,14 +52,18 @@ void BuildNoInternetPanel(Object& scene) {
   auto& manager = root.Add<NoInternetManager>();
   manager.mainCanvasScaler = MakeCanvas(root, theme::layer::panel);
   Object& panel = root.AddChild("noInternetPanel", Whole());
+  manager.retryBtn = NoInternetDialog(panel);
+  manager.noInternetPanel = panel;
+}
+
+Button& NoInternetDialog(Object& panel) {
   MakeBackdrop(panel);
   Object& dialog = Dialog(panel, "dialog");
   Art(dialog, "pomberry", Sized(0, 240), "Art/pomberry-sad");
   Prose(dialog, "title", Translate("no_internet_title"), {theme::titleSize, theme::deepBerry});
   Prose(dialog, "text", Translate("no_internet_text"), {.color = theme::softInk});
-  manager.retryBtn = PillButton(dialog, "retryBtn", Sized(0, theme::target), Translate("no_internet_retry"),
-                                theme::deepBerry, "restart");
-  manager.noInternetPanel = panel;
+  return PillButton(dialog, "retryBtn", Sized(0, theme::target), Translate("no_internet_retry"),
+                    theme::deepBerry, "restart");
 }
 
 }  // namespace scenes::main_scene

@@ -63,6 +63,8 @@ struct FinishedPictureControls {
   engine::Button& share;
 };
 FinishedPictureControls FinishedPictureDialog(engine::Object& panel);
+// The no-internet dialog on a dimmed panel; returns its retry button.
+engine::Button& NoInternetDialog(engine::Object& panel);
 
 }  // namespace scenes::main_scene
 

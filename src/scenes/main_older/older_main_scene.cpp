@@ -223,14 +223,8 @@ void BuildNoInternetPanel(Object& scene, MainSceneUIManager& ui) {
   Object& root = scene.AddChild("NoInternetCanvas");
   MakeCanvas(root, theme::layer::panel);
   Object& panel = root.AddChild("noInternetPanel", Whole());
-  MakeBackdrop(panel);
-  auto& manager = panel.Add<NoInternetManager>();
-  Object& dialog = Dialog(panel, "dialog");
-  Art(dialog, "pomberry", Sized(0, 240), "Art/pomberry-sad");
-  Prose(dialog, "title", Translate("no_internet_title"), {theme::titleSize, theme::deepBerry});
-  Prose(dialog, "text", Translate("no_internet_text"), {.color = theme::softInk});
-  manager.retryBtn = PillButton(dialog, "retryBtn", Sized(0, theme::target), Translate("no_internet_retry"),
-                                theme::deepBerry, "restart");
+  // On the panel itself, which its retry hides.
+  panel.Add<NoInternetManager>().retryBtn = main_scene::NoInternetDialog(panel);
   panel.SetActive(false);
   ui.noInternetPanel = panel;
 }

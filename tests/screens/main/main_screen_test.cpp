@@ -37,12 +37,6 @@ class MainScreen : public support::Journey {
   static std::string WorkName(int index) {
     return Visible(fmt::format("work-{}", index)).Require<GalleryContentPooledObject>().GetStoredFileName();
   }
-
-  static int CountVisible(std::string_view prefix, std::string_view under) {
-    int count = 0;
-    Visible(under).VisitActive([&](Object& object) { count += object.name.starts_with(prefix) ? 1 : 0; });
-    return count;
-  }
 };
 
 TEST_F(MainScreen, AFirstLaunchAsksForAllThreeTermsThenReachesHome) {

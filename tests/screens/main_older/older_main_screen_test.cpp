@@ -32,11 +32,6 @@ class OlderMainScreen : public support::OlderMainJourney {
   static content::ImageDataManager& Carrier() {
     return Scenes().Find("PaintingSource")->Require<content::ImageDataManager>();
   }
-  static int CountVisible(std::string_view prefix, std::string_view under) {
-    int count = 0;
-    Visible(under).VisitActive([&](Object& object) { count += object.name.starts_with(prefix) ? 1 : 0; });
-    return count;
-  }
   static std::vector<std::string> Pages() {
     return StoredStringArray::Read(ColoringParameters::SavedFileNameParameter);
   }
