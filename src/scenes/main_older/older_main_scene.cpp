@@ -270,7 +270,9 @@ void BuildOlderMain(Object& scene) {
   BuildMandalaPanel(*ui.interactivePanel, ui);
   BuildMyPagePanel(*ui.mypagePanel, ui);
   BuildTabbar(canvas, windows);
-  ui.bottomAdSpaceArea = canvas.AddChild("bottomAdSpaceArea", Sized(0, 0));
+  // Beside the tab bar's own room, not below it.
+  ui.bottomAdSpaceArea = canvas.AddChild("bottomAdSpaceArea", BottomStrip(0));
+  ui.bottomAdSpaceArea->Add<IgnoresLayout>();
 
   Object& dialogs = scene.AddChild("TopPanelCanvas");
   dialogs.tag = topPanelCanvasTag;

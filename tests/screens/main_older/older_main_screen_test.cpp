@@ -206,6 +206,7 @@ TEST_F(OlderMainScreen, OnlyReturnsShowAnInterstitialAndNotTheFirstInTheAppsLife
   Reenter();
   EXPECT_EQ(Preferences().GetInt(ColoringParameters::IsFirstEndInterstitialADs), 1);
   EXPECT_FALSE(IsVisible("ad-close"));
+  Shoot("older-home-banner");
   Reenter();
   Do("until visible ad-close");
 }
