@@ -5,6 +5,7 @@
 #include "scenes/device/device_screens.h"
 #include "scenes/framework_scenes.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/main_older/older_main_scene.h"
 #include "scenes/simple_popup.h"
 #include "scenes/startup/startup_scenes.h"
 
@@ -22,6 +23,7 @@ void RegisterAll() {
   RegisterOlderColoringScreens();
   RegisterSimplePopup();
   RegisterMainScene();
+  RegisterOlderMainScene();
   RegisterStartupScenes();
   RegisterFrameworkScenes();
 }
