@@ -168,12 +168,15 @@ void BuildGalleryPanel(Object& panel, const Panels& main, Object& topWindow) {
 }
 
 void BuildMandalaPanel(Object& panel) {
-  auto& mandala = panel.Add<InteractiveContentManager>();
+  panel.Add<InteractiveContentManager>().mandalaBtn = MandalaInvitation(panel);
+}
+
+Button& MandalaInvitation(Object& panel) {
   Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
   Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
   turning.Add<Spin>().degreesPerSecond = -9;
-  mandala.mandalaBtn = PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
-                                  theme::deepGrape, "brush");
+  return PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
+                    theme::deepGrape, "brush");
 }
 
 namespace {
@@ -181,14 +184,10 @@ namespace {
 Object& Spacer(Object& column, std::string name) { return column.AddChild(std::move(name), Sized(0, 0)); }
 
 void BuildAccountViews(Object& column, MyPageContentManager& page) {
-  Object& login = SectionCard(column, "loginView");
-  Art(login, "pomberry", Sized(0, 160), "Art/pomberry");
-  Prose(login, "text", Translate("mypage_login_text"));
-  page.loginBtn = PillButton(login, "loginBtn", Sized(0, theme::target), Translate("mypage_signin"),
-                             theme::deepBerry, "person");
-  page.signupBtn = PillButton(login, "signupBtn", Sized(0, theme::target), Translate("mypage_signup"),
-                              theme::blush, "mail");
-  page.loginView = login;
+  const LoginControls login = LoginCard(column, {"loginView", "loginBtn", "signupBtn"});
+  page.loginBtn = login.signIn;
+  page.signupBtn = login.signUp;
+  page.loginView = login.card;
 
   Object& account = SectionCard(column, "membershipView");
   Object& line = account.AddChild("account", Sized(0, theme::target));
@@ -244,6 +243,17 @@ Object& Badge(Object& card, std::string name, Color color, std::string_view word
   Object& badge = Box(card, std::move(name), TopLeft(-4, -10, {92, 42}), color, theme::round).Owner();
   Label(badge, "text", Whole(), std::string(word), {theme::smallSize, theme::white}).wraps = false;
   return badge;
+}
+
+LoginControls LoginCard(Object& column, const LoginNames& names) {
+  Object& card = SectionCard(column, names.card);
+  Art(card, "pomberry", Sized(0, 160), "Art/pomberry");
+  Prose(card, "text", Translate("mypage_login_text"));
+  Button& signIn = PillButton(card, names.signIn, Sized(0, theme::target), Translate("mypage_signin"),
+                              theme::deepBerry, "person");
+  Button& signUp = PillButton(card, names.signUp, Sized(0, theme::target), Translate("mypage_signup"),
+                              theme::blush, "mail");
+  return {card, signIn, signUp};
 }
 
 Object& SectionCard(Object& column, std::string name) {
