@@ -122,8 +122,10 @@ TEST_F(OlderMainScreen, TheGalleryListsNewestPagesThenMandalasAndRemovesAWork) {
 
   // In edit mode the pictures do not open.
   Do("tap galleryEditBtn");
+  Shoot("older-gallery-edit");
   EXPECT_TRUE(IsVisible("work-2/delete"));
-  EXPECT_FALSE(Visible("work-0").Require<Button>().interactable);
+  Do("tap work-0\nwait 0.3");
+  EXPECT_FALSE(IsVisible("succeedBtn"));
   Do("tap work-0/delete\ntap alert-cancel");
   EXPECT_EQ(WorkName(0), "240101000005.jpg");
   Do("tap work-0/delete\ntap alert-ok\nwait 0.1");
