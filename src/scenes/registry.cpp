@@ -20,6 +20,7 @@ void RegisterAll() {
   RegisterDialogTour();
   RegisterPaintingDemos();
   RegisterColoringScreens();
+  RegisterOlderColoringScreens();
   RegisterSimplePopup();
   RegisterMainScene();
   RegisterOlderMainScene();

@@ -22,7 +22,7 @@ struct Panels {
 void BuildHomePanel(engine::Object& panel, const Panels& main);
 void BuildLibraryPanel(engine::Object& panel, const Panels& main);
 void BuildGalleryPanel(engine::Object& panel, const Panels& main, engine::Object& topWindow);
-void BuildMandalaPanel(engine::Object& panel);
+void BuildMandalaPanel(engine::Object& panel, const Panels& main);
 void BuildMyPagePanel(engine::Object& panel, const Panels& main);
 void BuildSucceedDrawPanel(engine::Object& scene);
 void BuildNoInternetPanel(engine::Object& scene);
@@ -66,8 +66,13 @@ engine::Button& MandalaInvitation(engine::Object& panel);
 // The five tabs with their looks, in a toggle group, each a toggle named as the newer screen names it.
 screens::TabbarManager& MakeTabbar(engine::Object& bar);
 // A top window: a title with its icon.
-engine::Object& TopWindow(engine::Object& holder, std::string name, std::string_view icon,
-                          std::string_view title);
+struct TopWindowParts {
+  engine::Object& window;
+  engine::Object& icon;
+  engine::Text& title;
+};
+TopWindowParts TopWindow(engine::Object& holder, std::string name, std::string_view icon,
+                         std::string_view title);
 
 // The finished-picture dialog's controls, laid out on a dimmed panel.
 struct FinishedPictureControls {

@@ -167,16 +167,12 @@ void BuildGalleryPanel(Object& panel, const Panels& main, Object& topWindow) {
   gallery.galleryIntroTextObj = empty;
 }
 
-void BuildMandalaPanel(Object& panel) {
-  panel.Add<InteractiveContentManager>().mandalaBtn = MandalaInvitation(panel);
-}
-
-Button& MandalaInvitation(Object& panel) {
-  Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
-  Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
-  turning.Add<Spin>().degreesPerSecond = -9;
-  return PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
-                    theme::deepGrape, "brush");
+void BuildMandalaPanel(Object& panel, const Panels& main) {
+  auto& mandala = panel.Add<InteractiveContentManager>();
+  mandala.mandalaBtn = MandalaInvitation(panel);
+  auto& tablet = main.canvas.Require<TabletUIChangeManager>();
+  tablet.mandaraMotionRectTransform = panel.Find("mandaraMotion");
+  tablet.mandaraBtnRectTransform = mandala.mandalaBtn->Owner();
 }
 
 namespace {
@@ -245,6 +241,12 @@ Object& Badge(Object& card, std::string name, Color color, std::string_view word
   return badge;
 }
 
+Object& SectionCard(Object& column, std::string name) {
+  Object& card = MakeRaised(column.AddChild(std::move(name)), theme::white, theme::cardRadius).Owner();
+  MakeColumn(card, 20, {36, 36, 32, 36}).fitsContent = true;
+  return card;
+}
+
 LoginControls LoginCard(Object& column, const LoginNames& names) {
   Object& card = SectionCard(column, names.card);
   Art(card, "pomberry", Sized(0, 160), "Art/pomberry");
@@ -256,10 +258,14 @@ LoginControls LoginCard(Object& column, const LoginNames& names) {
   return {card, signIn, signUp};
 }
 
-Object& SectionCard(Object& column, std::string name) {
-  Object& card = MakeRaised(column.AddChild(std::move(name)), theme::white, theme::cardRadius).Owner();
-  MakeColumn(card, 20, {36, 36, 32, 36}).fitsContent = true;
-  return card;
+Button& MandalaInvitation(Object& panel) {
+  Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
+  Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
+  auto& spin = turning.Add<Spin>();
+  spin.degreesPerSecond = -5;
+  spin.stepDegrees = 2.5f;
+  return PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
+                    theme::deepGrape, "brush");
 }
 
 }  // namespace scenes::main_scene

@@ -187,10 +187,10 @@ void BuildTopWindows(Object& top, PanelUIManager& windows) {
   topPanel.homeNotchTopAreaObj = top.AddChild("homeNotchTop", Sized(0, 0));
   topPanel.MoreAppsBtn = RoundButton(home, "MoreAppsBtn", "apps", TopRight(side - 8, 14));
   windows.homeWindowObject = home;
-  windows.colorWindowObject = main_scene::TopWindow(top, "libraryTop", "library", "tab_library");
-  windows.galleryWindowObject = main_scene::TopWindow(top, "galleryTop", "gallery", "tab_gallery");
-  windows.interactiveWindowObject = main_scene::TopWindow(top, "mandalaTop", "mandala", "tab_mandala");
-  windows.mypageWindowObject = main_scene::TopWindow(top, "mypageTop", "person", "tab_mypage");
+  windows.colorWindowObject = main_scene::TopWindow(top, "libraryTop", "library", "tab_library").window;
+  windows.galleryWindowObject = main_scene::TopWindow(top, "galleryTop", "gallery", "tab_gallery").window;
+  windows.interactiveWindowObject = main_scene::TopWindow(top, "mandalaTop", "mandala", "tab_mandala").window;
+  windows.mypageWindowObject = main_scene::TopWindow(top, "mypageTop", "person", "tab_mypage").window;
 }
 
 void BuildTabbar(Object& canvas, PanelUIManager& windows) {
