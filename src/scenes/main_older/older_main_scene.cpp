@@ -289,6 +289,8 @@ void BuildFinishedDialog(Object& panel) {
 void BuildFilterButton(Object& button) {
   auto& face = button.Add<Image>();
   button.Add<Button>().image = face;
+  // Its click sound is its own.
+  button.Add<AudioSource>().clip = Resources().Load<const AudioClip>("Sound/02_button");
 }
 
 void BuildGalleryItem(Object& item) {

@@ -16,6 +16,7 @@
 #include "screens/main_older/main_scene_ui_manager.h"
 #include "screens/main_older/older_panels.h"
 #include "support/older_main_fixture.h"
+#include "support/sound_record.h"
 
 namespace screens::older {
 namespace {
@@ -230,6 +231,16 @@ TEST_F(OlderMainScreen, TheMyPageFollowsTheAccountAndOpensTheLegalPagesWithoutAG
     Do(fmt::format("tap {}\nuntil visible document\nback\nuntil hidden document", button));
   }
   EXPECT_FALSE(Application().IsQuitting());
+}
+
+TEST_F(OlderMainScreen, EachTapClicksOnceAtTheStoredEffectVolume) {
+  Relaunch();
+  Preferences().SetFloat(ColoringParameters::SoundEffectVolume, 0.5f);
+  Enter();
+  const support::SoundRecord record;
+  Do("tap colorToggleBtn\ntap category-sea\ntap homeToggleBtn\nwait 0.2");
+  EXPECT_THAT(record.Sounds(),
+              ElementsAre(Pair("02_button", 0.5f), Pair("02_button", 0.5f), Pair("02_button", 0.5f)));
 }
 
 TEST_F(OlderMainScreen, TwoBackPressesWithinTwoSecondsQuit) {
