@@ -243,6 +243,12 @@ TEST_F(OlderMainScreen, EachTapClicksOnceAtTheStoredEffectVolume) {
               ElementsAre(Pair("02_button", 0.5f), Pair("02_button", 0.5f), Pair("02_button", 0.5f)));
 }
 
+TEST_F(OlderMainScreen, TheMandalaPanelOpensTheMandalaScreen) {
+  Enter();
+  Do("tap interactiveToggleBtn\ntap mandalaBtn\nuntil scene MandalaScene");
+  EXPECT_EQ(FindPanelMemorizer()->aPanel, activePanel::activePanel);
+}
+
 TEST_F(OlderMainScreen, TwoBackPressesWithinTwoSecondsQuit) {
   Enter();
   Do("back\nwait 2.5\nback\nwait 0.5");
