@@ -52,30 +52,7 @@ SpritePtr TabFace(std::string_view icon, bool pressed) {
 }
 
 void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabBar) {
-  Box(bar, "ground", Whole(), theme::white).shadow = theme::shadow;
-  auto& manager = bar.Add<TabbarManager>();
-  bar.tag = TabbarManager::tag;
-  auto& group = bar.Add<ToggleGroup>();
-  LinearLayout& row = MakeRow(bar, 0);
-  row.spreads = true;
-  const std::array toggles{&manager.homeBtnToggle, &manager.coloringBtnToggle, &manager.galleryBtnToggle,
-                           &manager.interactiveBtnToggle, &manager.mypageBtnToggle};
-  const std::array pressed{&manager.pressedHomeBtn, &manager.pressedColoringBtn, &manager.pressedGalleryBtn,
-                           &manager.pressedInteractiveBtn, &manager.pressedMypageBtn};
-  const std::array labels{&manager.homeBtnTxt, &manager.colorBtnTxt, &manager.galleryBtnTxt,
-                          &manager.interactiveBtnTxt, &manager.mypageBtnTxt};
-  for (std::size_t i = 0; i < tabs.size(); ++i) {
-    Object& tab = bar.AddChild(std::string(tabs[i].name), Sized(136, tabbarHeight));
-    auto& toggle = tab.Add<Toggle>();
-    toggle.group = group;
-    toggle.pressedScale = 0.94f;
-    toggle.image = tab.AddChild("face", Top(8, {112, 64})).Add<Image>();
-    toggle.spriteState.disabled = toggle.image->sprite = TabFace(tabs[i].icon, false);
-    *pressed[i] = TabFace(tabs[i].icon, true);
-    *labels[i] = Label(tab, "label", BottomStrip(40, 6), Translate(tabs[i].label), {.size = 22});
-    (*labels[i])->wraps = false;
-    *toggles[i] = toggle;
-  }
+  TabbarManager& manager = MakeTabbar(bar);
   tabBar.homeToggleBtn = manager.homeBtnToggle;
   tabBar.colorToggleBtn = manager.coloringBtnToggle;
   tabBar.galleryToggleBtn = manager.galleryBtnToggle;
@@ -83,22 +60,6 @@ void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabBar) {
   tabBar.mypageToggleBtn = manager.mypageBtnToggle;
   bridge.tabbarMgr = manager;
   bridge.tabbarUIMgr = tabBar;
-}
-
-struct TopWindowParts {
-  Object& window;
-  Object& icon;
-  Text& title;
-};
-
-// A title with its icon, as every top window but home's has.
-TopWindowParts TopWindow(Object& holder, std::string name, std::string_view icon, std::string_view title) {
-  Object& window = holder.AddChild(std::move(name), Whole());
-  Image& picture = Icon(window, TopLeft(side, 32, {48, 48}), icon, theme::deepBerry);
-  Text& text = Label(window, "title", TopLeft(96, 24, {420, 64}), Translate(title),
-                     {theme::titleSize, theme::ink, TextAlign::Left});
-  text.wraps = false;
-  return {window, picture.Owner(), text};
 }
 
 // The tablet's places for the top windows' pieces.
@@ -177,6 +138,44 @@ void BuildMain(Object& scene) {
 }
 
 }  // namespace
+
+TabbarManager& MakeTabbar(Object& bar) {
+  Box(bar, "ground", Whole(), theme::white).shadow = theme::shadow;
+  auto& manager = bar.Add<TabbarManager>();
+  bar.tag = TabbarManager::tag;
+  auto& group = bar.Add<ToggleGroup>();
+  LinearLayout& row = MakeRow(bar, 0);
+  row.spreads = true;
+  const std::array toggles{&manager.homeBtnToggle, &manager.coloringBtnToggle, &manager.galleryBtnToggle,
+                           &manager.interactiveBtnToggle, &manager.mypageBtnToggle};
+  const std::array pressed{&manager.pressedHomeBtn, &manager.pressedColoringBtn, &manager.pressedGalleryBtn,
+                           &manager.pressedInteractiveBtn, &manager.pressedMypageBtn};
+  const std::array labels{&manager.homeBtnTxt, &manager.colorBtnTxt, &manager.galleryBtnTxt,
+                          &manager.interactiveBtnTxt, &manager.mypageBtnTxt};
+  for (std::size_t i = 0; i < tabs.size(); ++i) {
+    Object& tab = bar.AddChild(std::string(tabs[i].name), Sized(136, tabbarHeight));
+    auto& toggle = tab.Add<Toggle>();
+    toggle.group = group;
+    toggle.pressedScale = 0.94f;
+    toggle.image = tab.AddChild("face", Top(8, {112, 64})).Add<Image>();
+    toggle.spriteState.disabled = toggle.image->sprite = TabFace(tabs[i].icon, false);
+    *pressed[i] = TabFace(tabs[i].icon, true);
+    *labels[i] = Label(tab, "label", BottomStrip(40, 6), Translate(tabs[i].label), {.size = 22});
+    (*labels[i])->wraps = false;
+    *toggles[i] = toggle;
+  }
+  return manager;
+}
+
+// A title with its icon, as every top window but home's has.
+TopWindowParts TopWindow(Object& holder, std::string name, std::string_view icon, std::string_view title) {
+  Object& window = holder.AddChild(std::move(name), Whole());
+  Image& picture = Icon(window, TopLeft(side, 32, {48, 48}), icon, theme::deepBerry);
+  Text& text = Label(window, "title", TopLeft(96, 24, {420, 64}), Translate(title),
+                     {theme::titleSize, theme::ink, TextAlign::Left});
+  text.wraps = false;
+  return {window, picture.Owner(), text};
+}
 
 Object& PictureButton(Object& parent, std::string name, const Place& place) {
   Object& card = Card(parent, std::move(name), place);

@@ -21,31 +21,7 @@ namespace {
 constexpr int bannerSlots = 5;
 constexpr int homeSlots = 15;
 constexpr Vec2 phoneCell{312, 312};
-constexpr Vec2 phoneSpacing{32, 32};
 constexpr float filterBarHeight = 164;
-
-template <class Picture>
-Picture& FramedPicture(Object& card) {
-  auto& picture = card.AddChild("picture", Whole(10)).Add<Picture>();
-  picture.fit = Fit::Cover;
-  picture.cornerRadius = theme::cardRadius - 10;
-  return picture;
-}
-
-GridLayout& MakeGrid(Object& object, Vec2 cell, int columns) {
-  auto& grid = object.Add<GridLayout>();
-  grid.padding = {side, side, 8, 40};
-  grid.cellSize = cell;
-  grid.spacing = phoneSpacing;
-  grid.columns = columns;
-  return grid;
-}
-
-Object& Badge(Object& card, std::string name, Color color, std::string_view word) {
-  Object& badge = Box(card, std::move(name), TopLeft(-4, -10, {92, 42}), color, theme::round).Owner();
-  Label(badge, "text", Whole(), std::string(word), {theme::smallSize, theme::white}).wraps = false;
-  return badge;
-}
 
 void HomeButtons(Object& grid, Vec2 cell, std::vector<Handle<HomeContentButtonManager>>& buttons) {
   for (int i = 0; i < homeSlots; ++i) {
@@ -207,12 +183,6 @@ void BuildMandalaPanel(Object& panel, const Panels& main) {
 
 namespace {
 
-Object& SectionCard(Object& column, std::string name) {
-  Object& card = MakeRaised(column.AddChild(std::move(name)), theme::white, theme::cardRadius).Owner();
-  MakeColumn(card, 20, {36, 36, 32, 36}).fitsContent = true;
-  return card;
-}
-
 Object& Spacer(Object& column, std::string name) { return column.AddChild(std::move(name), Sized(0, 0)); }
 
 void BuildAccountViews(Object& column, MyPageContentManager& page) {
@@ -264,6 +234,27 @@ void BuildMyPagePanel(Object& panel, const Panels& main) {
   panel.Add<BottomAreaUIManager>().myPageBottomRectTransform = Spacer(column, "myPageBottom");
   Object& mandalaRoom = main.bridge.panelManager->panels[3]->AddChild("interactiveADArea", BottomStrip(0));
   page.interactiveADArea = mandalaRoom;
+}
+
+GridLayout& MakeGrid(Object& object, Vec2 cell, int columns) {
+  auto& grid = object.Add<GridLayout>();
+  grid.padding = {side, side, 8, 40};
+  grid.cellSize = cell;
+  grid.spacing = phoneSpacing;
+  grid.columns = columns;
+  return grid;
+}
+
+Object& Badge(Object& card, std::string name, Color color, std::string_view word) {
+  Object& badge = Box(card, std::move(name), TopLeft(-4, -10, {92, 42}), color, theme::round).Owner();
+  Label(badge, "text", Whole(), std::string(word), {theme::smallSize, theme::white}).wraps = false;
+  return badge;
+}
+
+Object& SectionCard(Object& column, std::string name) {
+  Object& card = MakeRaised(column.AddChild(std::move(name)), theme::white, theme::cardRadius).Owner();
+  MakeColumn(card, 20, {36, 36, 32, 36}).fitsContent = true;
+  return card;
 }
 
 }  // namespace scenes::main_scene

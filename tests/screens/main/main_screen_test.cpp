@@ -10,12 +10,12 @@
 #include "engine/web/web.h"
 #include "framework/app/coloring_parameters.h"
 #include "framework/services/app_folder.h"
-#include "painting/saver/texture_saver.h"
 #include "screens/main/gallery_tab.h"
 #include "screens/main/home_tab.h"
 #include "screens/main/mypage_tab.h"
 #include "screens/main/tabbar_manager.h"
 #include "support/engine_fixture.h"
+#include "support/saved_works.h"
 
 namespace screens {
 namespace {
@@ -24,6 +24,7 @@ using namespace engine;
 using namespace testing;
 using content::StoredStringArray;
 using framework::ColoringParameters;
+using support::StoreWork;
 
 // The app at its main screen, over the bundled catalogue, with a coloring scene that only takes the page.
 class MainScreen : public support::Journey {
@@ -39,33 +40,8 @@ class MainScreen : public support::Journey {
     Do("until scene TestMainScene");
   }
 
-  // A saved work as the coloring screen leaves it: its thumbnail, its list entry and the keys of a page.
-  static void StoreWork(const std::string& fileName, const std::string& contentID,
-                        bool withThumbnail = true) {
-    const bool mandala = contentID.empty();
-    if (withThumbnail) {
-      painting::TextureSaver::SaveTexture(Texture({512, 512}, Rgba{200, 40, 90, 255}), fileName,
-                                          painting::TextureSaver::thumbnailPrefix);
-    }
-    const auto key = mandala ? ColoringParameters::SavedFileNameMandalaParameter
-                             : ColoringParameters::SavedFileNameParameter;
-    auto names = StoredStringArray::Read(key);
-    names.push_back(fileName);
-    StoredStringArray::Write(key, names);
-    if (!mandala) {
-      Preferences().SetString(contentID, fileName);
-      Preferences().SetString(fileName, contentID);
-    }
-  }
-
   static std::string WorkName(int index) {
     return Visible(fmt::format("work-{}", index)).Require<GalleryContentPooledObject>().GetStoredFileName();
-  }
-
-  static int CountVisible(std::string_view prefix, std::string_view under) {
-    int count = 0;
-    Visible(under).VisitActive([&](Object& object) { count += object.name.starts_with(prefix) ? 1 : 0; });
-    return count;
   }
 };
 
