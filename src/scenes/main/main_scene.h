@@ -48,6 +48,22 @@ engine::Object& Badge(engine::Object& card, std::string name, engine::Color colo
 // A white card in a column, itself a column.
 engine::Object& SectionCard(engine::Object& column, std::string name);
 
+// The my page's card that asks to sign in or up, under the names that each screen looks its parts up by.
+struct LoginNames {
+  std::string card;
+  std::string signIn;
+  std::string signUp;
+};
+struct LoginControls {
+  engine::Object& card;
+  engine::Button& signIn;
+  engine::Button& signUp;
+};
+LoginControls LoginCard(engine::Object& column, const LoginNames& names);
+
+// The turning mandala and the button into the mandala screen.
+engine::Button& MandalaInvitation(engine::Object& panel);
+
 // The five tabs with their looks, in a toggle group, each a toggle named as the newer screen names it.
 screens::TabbarManager& MakeTabbar(engine::Object& bar);
 // A top window: a title with its icon.

@@ -169,15 +169,9 @@ void BuildGalleryPanel(Object& panel, const Panels& main, Object& topWindow) {
 
 void BuildMandalaPanel(Object& panel, const Panels& main) {
   auto& mandala = panel.Add<InteractiveContentManager>();
-  Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
-  Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
-  auto& spin = turning.Add<Spin>();
-  spin.degreesPerSecond = -5;
-  spin.stepDegrees = 2.5f;
-  mandala.mandalaBtn = PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
-                                  theme::deepGrape, "brush");
+  mandala.mandalaBtn = MandalaInvitation(panel);
   auto& tablet = main.canvas.Require<TabletUIChangeManager>();
-  tablet.mandaraMotionRectTransform = motion;
+  tablet.mandaraMotionRectTransform = panel.Find("mandaraMotion");
   tablet.mandaraBtnRectTransform = mandala.mandalaBtn->Owner();
 }
 
@@ -186,14 +180,10 @@ namespace {
 Object& Spacer(Object& column, std::string name) { return column.AddChild(std::move(name), Sized(0, 0)); }
 
 void BuildAccountViews(Object& column, MyPageContentManager& page) {
-  Object& login = SectionCard(column, "loginView");
-  Art(login, "pomberry", Sized(0, 160), "Art/pomberry");
-  Prose(login, "text", Translate("mypage_login_text"));
-  page.loginBtn = PillButton(login, "loginBtn", Sized(0, theme::target), Translate("mypage_signin"),
-                             theme::deepBerry, "person");
-  page.signupBtn = PillButton(login, "signupBtn", Sized(0, theme::target), Translate("mypage_signup"),
-                              theme::blush, "mail");
-  page.loginView = login;
+  const LoginControls login = LoginCard(column, {"loginView", "loginBtn", "signupBtn"});
+  page.loginBtn = login.signIn;
+  page.signupBtn = login.signUp;
+  page.loginView = login.card;
 
   Object& account = SectionCard(column, "membershipView");
   Object& line = account.AddChild("account", Sized(0, theme::target));
@@ -255,6 +245,27 @@ Object& SectionCard(Object& column, std::string name) {
   Object& card = MakeRaised(column.AddChild(std::move(name)), theme::white, theme::cardRadius).Owner();
   MakeColumn(card, 20, {36, 36, 32, 36}).fitsContent = true;
   return card;
+}
+
+LoginControls LoginCard(Object& column, const LoginNames& names) {
+  Object& card = SectionCard(column, names.card);
+  Art(card, "pomberry", Sized(0, 160), "Art/pomberry");
+  Prose(card, "text", Translate("mypage_login_text"));
+  Button& signIn = PillButton(card, names.signIn, Sized(0, theme::target), Translate("mypage_signin"),
+                              theme::deepBerry, "person");
+  Button& signUp = PillButton(card, names.signUp, Sized(0, theme::target), Translate("mypage_signup"),
+                              theme::blush, "mail");
+  return {card, signIn, signUp};
+}
+
+Button& MandalaInvitation(Object& panel) {
+  Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
+  Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
+  auto& spin = turning.Add<Spin>();
+  spin.degreesPerSecond = -5;
+  spin.stepDegrees = 2.5f;
+  return PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
+                    theme::deepGrape, "brush");
 }
 
 }  // namespace scenes::main_scene

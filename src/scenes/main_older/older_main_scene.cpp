@@ -143,11 +143,7 @@ void BuildGalleryPanel(Object& panel, MainSceneUIManager& ui, Object& topWindow)
 }
 
 void BuildMandalaPanel(Object& panel, MainSceneUIManager& ui) {
-  Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
-  Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
-  turning.Add<Spin>().degreesPerSecond = -9;
-  ui.mandalaBtn = PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
-                             theme::deepGrape, "brush");
+  ui.mandalaBtn = main_scene::MandalaInvitation(panel);
   ui.interactiveAdArea = panel.AddChild("interactiveADArea", BottomStrip(0));
 }
 
@@ -155,14 +151,11 @@ void BuildMyPagePanel(Object& panel, MainSceneUIManager& ui) {
   Object& column = *Scroller(panel, "mypageScroll", Whole(), Axis::Vertical).content;
   MakeColumn(column, 28, {side, side, 16, 40}).fitsContent = true;
 
-  Object& login = main_scene::SectionCard(column, "mpLoginView");
-  Art(login, "pomberry", Sized(0, 160), "Art/pomberry");
-  Prose(login, "text", Translate("mypage_login_text"));
-  ui.mpLoginBtn = PillButton(login, "mpLoginBtn", Sized(0, theme::target), Translate("mypage_signin"),
-                             theme::deepBerry, "person");
-  ui.mpSignupBtn = PillButton(login, "mpSignupBtn", Sized(0, theme::target), Translate("mypage_signup"),
-                              theme::blush, "mail");
-  ui.mpLoginView = login;
+  const main_scene::LoginControls login =
+      main_scene::LoginCard(column, {"mpLoginView", "mpLoginBtn", "mpSignupBtn"});
+  ui.mpLoginBtn = login.signIn;
+  ui.mpSignupBtn = login.signUp;
+  ui.mpLoginView = login.card;
 
   Object& account = main_scene::SectionCard(column, "mpMembershipView");
   Object& line = account.AddChild("account", Sized(0, theme::target));
@@ -296,6 +289,8 @@ void BuildFinishedDialog(Object& panel) {
 void BuildFilterButton(Object& button) {
   auto& face = button.Add<Image>();
   button.Add<Button>().image = face;
+  // Its click sound is its own.
+  button.Add<AudioSource>().clip = Resources().Load<const AudioClip>("Sound/02_button");
 }
 
 void BuildGalleryItem(Object& item) {

@@ -178,7 +178,8 @@ void MainSceneUIManager::EditGalleryItems() {
   }
   if (!galleryGridScrollContent) return;
   for (const Object& item : galleryGridScrollContent->Children()) {
-    if (auto* button = item.Get<Button>()) button->interactable = !shown;
+    // Switched off rather than greyed, which would grey the delete button on it too.
+    if (auto* button = item.Get<Button>()) button->SetEnabled(!shown);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "screens/main_older/main_scene_ui_manager.h"
 #include "screens/main_older/older_panels.h"
 #include "support/older_main_fixture.h"
+#include "support/sound_record.h"
 
 namespace screens::older {
 namespace {
@@ -122,8 +123,10 @@ TEST_F(OlderMainScreen, TheGalleryListsNewestPagesThenMandalasAndRemovesAWork) {
 
   // In edit mode the pictures do not open.
   Do("tap galleryEditBtn");
+  Shoot("older-gallery-edit");
   EXPECT_TRUE(IsVisible("work-2/delete"));
-  EXPECT_FALSE(Visible("work-0").Require<Button>().interactable);
+  Do("tap work-0\nwait 0.3");
+  EXPECT_FALSE(IsVisible("succeedBtn"));
   Do("tap work-0/delete\ntap alert-cancel");
   EXPECT_EQ(WorkName(0), "240101000005.jpg");
   Do("tap work-0/delete\ntap alert-ok\nwait 0.1");
@@ -228,6 +231,22 @@ TEST_F(OlderMainScreen, TheMyPageFollowsTheAccountAndOpensTheLegalPagesWithoutAG
     Do(fmt::format("tap {}\nuntil visible document\nback\nuntil hidden document", button));
   }
   EXPECT_FALSE(Application().IsQuitting());
+}
+
+TEST_F(OlderMainScreen, EachTapClicksOnceAtTheStoredEffectVolume) {
+  Relaunch();
+  Preferences().SetFloat(ColoringParameters::SoundEffectVolume, 0.5f);
+  Enter();
+  const support::SoundRecord record;
+  Do("tap colorToggleBtn\ntap category-sea\ntap homeToggleBtn\nwait 0.2");
+  EXPECT_THAT(record.Sounds(),
+              ElementsAre(Pair("02_button", 0.5f), Pair("02_button", 0.5f), Pair("02_button", 0.5f)));
+}
+
+TEST_F(OlderMainScreen, TheMandalaPanelOpensTheMandalaScreen) {
+  Enter();
+  Do("tap interactiveToggleBtn\ntap mandalaBtn\nuntil scene MandalaScene");
+  EXPECT_EQ(FindPanelMemorizer()->aPanel, activePanel::activePanel);
 }
 
 TEST_F(OlderMainScreen, TwoBackPressesWithinTwoSecondsQuit) {
