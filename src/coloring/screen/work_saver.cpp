@@ -78,12 +78,11 @@ std::string NewWorkName(LocalTime time) {
 SavedWork SavePageWork(const WorkLayers& layers, const content::ColoringContentCache& record,
                        int thumbnailResolution) {
   const std::string known = Preferences().GetString(record.id);
-  const bool isFirstSave = known.empty();
-  SavedWork work =
-      WritePictures(layers, isFirstSave ? NewWorkName(Time().LocalNow()) : known, thumbnailResolution, false);
+  // The record goes first: once the pictures are replaced, nothing is left to fail a later save.
   content::JsonUtil::SaveJsonObj(record);
+  if (!known.empty()) return WritePictures(layers, known, thumbnailResolution, false);
+  SavedWork work = WritePictures(layers, NewWorkName(Time().LocalNow()), thumbnailResolution, false);
   Preferences().SaveOrRevert([&] {
-    if (!isFirstSave) return;
     List(ColoringParameters::SavedFileNameParameter, work.fileName);
     Preferences().SetString(work.fileName, record.id);
     Preferences().SetString(record.id, work.fileName);
