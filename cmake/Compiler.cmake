@@ -23,6 +23,15 @@ if(COLORING_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(COLORING_FUZZ)
+  # The libraries are instrumented for the fuzzer, which only the harnesses link with its main.
+  set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g")
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

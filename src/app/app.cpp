@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "coloring/older/older_names.h"
 #include "device/facts.h"
 #include "device/reminders.h"
+#include "engine/core/log.h"
 #include "engine/core/startup_error.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/app/app_settings.h"
@@ -19,10 +21,26 @@ namespace app {
 
 using namespace engine;
 
+namespace {
+
+// The intro leads to the older title, and whatever leads to the main screen to the older one, which has the
+// older catalogue.
+void TakeOlderRoad() {
+  Scenes().Redirect(framework::ColoringParameters::TitleScene, coloring::older::titleScene);
+  if (Scenes().Has(coloring::older::mainScene)) {
+    Scenes().Redirect(framework::ColoringParameters::MainScene, coloring::older::mainScene);
+  } else {
+    LogError("[App] The older main screen \"{}\" is not part of this build", coloring::older::mainScene);
+  }
+}
+
+}  // namespace
+
 App::App(const Options& options) : engine_(options.engine) {
   // Read now, so that a bad value stops the start.
   framework::ObSettingAppInfomation::Instance();
   scenes::RegisterAll();
+  if (options.older) TakeOlderRoad();
   if (!Scenes().Has(options.firstScene)) {
     throw StartupError(fmt::format("--scene: there is no scene \"{}\"", options.firstScene));
   }

@@ -5,6 +5,7 @@
 #include "scenes/device/device_screens.h"
 #include "scenes/framework_scenes.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/main_older/older_main_scene.h"
 #include "scenes/simple_popup.h"
 #include "scenes/startup/startup_scenes.h"
 
@@ -19,8 +20,10 @@ void RegisterAll() {
   RegisterDialogTour();
   RegisterPaintingDemos();
   RegisterColoringScreens();
+  RegisterOlderColoringScreens();
   RegisterSimplePopup();
   RegisterMainScene();
+  RegisterOlderMainScene();
   RegisterStartupScenes();
   RegisterFrameworkScenes();
 }

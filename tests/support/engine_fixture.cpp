@@ -51,6 +51,12 @@ Object& EngineTest::Visible(std::string_view pathEnd) {
 
 bool EngineTest::IsVisible(std::string_view pathEnd) { return !driver::FindVisible(pathEnd).empty(); }
 
+int EngineTest::CountVisible(std::string_view prefix, std::string_view under) {
+  int count = 0;
+  Visible(under).VisitActive([&](Object& object) { count += object.name.starts_with(prefix) ? 1 : 0; });
+  return count;
+}
+
 Object& EngineTest::Spawn(const Builder& build, std::string name) {
   return Scenes().Current().Instantiate(std::move(name), build);
 }

@@ -31,6 +31,8 @@ class EngineTest : public testing::Test {
   // The visible object whose path ends so, as the driver finds it. Throws if there is none.
   static engine::Object& Visible(std::string_view pathEnd);
   static bool IsVisible(std::string_view pathEnd);
+  // How many active objects below the visible one named `under` have names that begin so.
+  static int CountVisible(std::string_view prefix, std::string_view under);
 
   // Builds a top-level object in the current scene and wakes it.
   static engine::Object& Spawn(const engine::Builder& build, std::string name = "object");

@@ -43,7 +43,12 @@ struct Rule {
   std::string body;
   std::string location;
   bool stalls = false;
+  bool endless = false;
 };
+
+// What an endless answer sends at most, however long the client keeps reading.
+constexpr std::size_t endlessChunk = 64 << 10;
+constexpr std::size_t endlessChunks = 4096;
 
 }  // namespace
 
@@ -67,6 +72,14 @@ struct TestServer::State {
     const Rule rule = Receive(request);
     response.status = rule.status;
     if (!rule.location.empty()) response.set_header("Location", rule.location);
+    if (rule.endless) {
+      return response.set_chunked_content_provider("application/octet-stream",
+                                                   [](std::size_t offset, auto& sink) {
+                                                     if (offset >= endlessChunk * endlessChunks) return false;
+                                                     const std::string chunk(endlessChunk, 'x');
+                                                     return sink.write(chunk.data(), chunk.size());
+                                                   });
+    }
     if (!rule.stalls) return response.set_content(rule.body, "application/octet-stream");
     response.set_content_provider(2, "text/plain", [this, path = request.path](auto, auto, auto& sink) {
       sink.write("{", 1);
@@ -133,6 +146,8 @@ void TestServer::Redirect(const std::string& path, std::string target) {
 }
 
 void TestServer::Stall(const std::string& path) { state_->Set(path, {.stalls = true}); }
+
+void TestServer::SendEndlessly(const std::string& path) { state_->Set(path, {.endless = true}); }
 
 void TestServer::ForgetRule(const std::string& path) {
   const std::scoped_lock lock(state_->mutex);

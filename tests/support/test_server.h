@@ -33,6 +33,8 @@ class TestServer {
   void Redirect(const std::string& path, std::string target);
   // Sends the first half of a promised answer and then nothing, until the path gets another rule.
   void Stall(const std::string& path);
+  // Sends bytes without announcing a length for as long as the client reads, up to 256 MiB.
+  void SendEndlessly(const std::string& path);
   void ForgetRule(const std::string& path);
 
   // What has come in since the last call of either, in order.

@@ -1,5 +1,6 @@
 #include "coloring/check/color_check_ui_manager.h"
 
+#include "coloring/check/image_save_manager.h"
 #include "coloring/check/social_info.h"
 #include "coloring/screen/screen_events.h"
 #include "content/storage/json_util.h"
@@ -32,12 +33,23 @@ void ColorCheckUIManager::Awake() {
 void ColorCheckUIManager::Start() {
   Screen().fullScreen = true;
   willSaveData = ColoringCacheDataStoreManager::Instance().willSavedData;
+  TakeOlderWork();
   if (HasPicture()) willSaveImage->texture = willSaveData->willExportTexture;
   saveBtn->onClick.Subscribe(*this, &ColorCheckUIManager::SaveToAlbum);
   goMainBtn->onClick.Subscribe(*this, &ColorCheckUIManager::GoMain);
   goBackBtn->onClick.Subscribe(*this, &ColorCheckUIManager::GoBack);
   goGalleryBtn->onClick.Subscribe(*this, &ColorCheckUIManager::GoGallery);
   shareBtn->onClick.Subscribe(*this, &ColorCheckUIManager::Share);
+}
+
+// Each save empties the other screens' carrier, so at most one of the two holds a picture.
+void ColorCheckUIManager::TakeOlderWork() {
+  if (HasPicture()) return;
+  const ImageSaveManager* older = ImageSaveManager::Find();
+  if (!older || !older->willExportTexture) return;
+  willSaveData.emplace(older->willStoredImageName);
+  willSaveData->willExportTexture = older->willExportTexture;
+  if (!older->savedFrom.empty()) backScene = older->savedFrom;
 }
 
 void ColorCheckUIManager::Update() {

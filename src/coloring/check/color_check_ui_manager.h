@@ -41,6 +41,8 @@ class ColorCheckUIManager : public engine::Component {
  private:
   engine::Routine ShareTheExportImage();
   engine::Routine ReportAlbum(std::future<bool> saved);
+  // The work just saved on an older screen, if that is the latest.
+  void TakeOlderWork();
   [[nodiscard]] bool HasPicture() const { return willSaveData && willSaveData->willExportTexture; }
   // The coloring screen that back opens is to show this work and no other.
   void ReopenThisWork() const;

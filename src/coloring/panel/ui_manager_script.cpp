@@ -20,11 +20,19 @@ Handle<UIManagerScript> TaggedPanel() {
 
 void UIManagerScript::Awake() {
   if (!Instance) Instance = this;
+  WidenOnTablet();
+  framework::AdManager::Instance();
+  ReserveBannerArea();
+}
+
+void UIManagerScript::WidenOnTablet() {
   if (framework::IsTablet() && coloringToolLayoutGroup) {
     coloringToolLayoutGroup->padding.left = coloringToolLayoutGroup->padding.right = 12;
     coloringToolLayoutGroup->spacing = 7;
   }
-  framework::AdManager::Instance();
+}
+
+void UIManagerScript::ReserveBannerArea() {
   auto& ads = framework::AdMobManager::Instance();
   ads.SetAdsStyle(framework::AdsStyle::Banner);
   const float bannerHeight = ads.GetBannerHeight();

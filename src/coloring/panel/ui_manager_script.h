@@ -38,6 +38,12 @@ class UIManagerScript : public engine::Component {
   void Start() override;
   void OnDisable() override;
 
+ protected:
+  // Past the tablet width the tool row gets inner margins and tighter spacing.
+  void WidenOnTablet();
+  // Asks for the banner and keeps its height free at the bottom.
+  void ReserveBannerArea();
+
  private:
   [[nodiscard]] std::array<const std::vector<engine::Handle<engine::Object>>*, 6> Lists() const {
     return {&gradientBtnList, &glitterBtnList, &crayonBtnList, &brushBtnList, &sprayBtnList, &bucketBtnList};

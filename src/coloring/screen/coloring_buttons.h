@@ -23,6 +23,16 @@ class TextureModel : public engine::Component {
   engine::TexturePtr targetTexture;
 };
 
+// The tags of the palette buttons, by the tool they serve.
+struct PaletteTags {
+  static constexpr auto gradient = "GradientBtn";
+  static constexpr auto glitter = "GlitterBtn";
+  static constexpr auto crayon = "CrayonBtn";
+  static constexpr auto brush = "BrushBtn";
+  static constexpr auto spray = "SprayBtn";
+  static constexpr auto bucket = "BucketBtn";
+};
+
 // Shows a button as chosen or not: its child "chosen" marks it, and its child "picture", if any, rises.
 void ShowChosen(engine::Button& button, bool chosen);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "coloring/check/image_save_manager.h"
 #include "coloring/screen/coloring_buttons.h"
 #include "coloring/screen/mandala_texture_data_container.h"
 #include "coloring/screen/screen_events.h"
@@ -99,6 +100,8 @@ void ColoringPaintManager::Start() {
   }
   if (LoadColoringTexture()) ShowBrushPreviews(true);
 }
+
+void ColoringPaintManager::PlayClickSound() { framework::PlayButtonSound(); }
 
 void ColoringPaintManager::ApplyBasicButtonSound() {
   if (!audiosource) return;
@@ -211,7 +214,7 @@ void ColoringPaintManager::InitFunctionalButtons() {
   resetButton->onClick.Subscribe(*this, &ColoringPaintManager::Reset);
   homeButton->onClick.Subscribe(*this, [this] {
     if (isLeaving_) return;
-    framework::PlayButtonSound();
+    PlayClickSound();
     LeaveForMainScreen();
   });
 }
@@ -234,7 +237,7 @@ void ColoringPaintManager::SetGradientColor(const GradientColors& colorValues) {
 
 void ColoringPaintManager::SelectColoringTool(ColoringToolMode toolMode, const std::string& toolModeName) {
   if (static_cast<std::size_t>(toolMode) >= modes.size()) return;
-  framework::PlayButtonSound();
+  PlayClickSound();
   SendScreenEvent("painting_tool", "type", toolModeName);
   IsActivateColorPallette(toolMode != ColoringToolMode::Erase);
   UpdateTool(toolMode);
@@ -354,21 +357,21 @@ void ColoringPaintManager::RunBucketAfresh() {
 
 void ColoringPaintManager::Undo() {
   if (!IsBoardReady()) return;
-  framework::PlayButtonSound();
+  PlayClickSound();
   board->paintHistorySaver->Undo(board->GetMainTexture());
   RunBucketAfresh();
 }
 
 void ColoringPaintManager::Redo() {
   if (!IsBoardReady()) return;
-  framework::PlayButtonSound();
+  PlayClickSound();
   board->paintHistorySaver->Redo(board->GetMainTexture());
   RunBucketAfresh();
 }
 
 void ColoringPaintManager::Reset() {
   if (!IsBoardReady()) return;
-  framework::PlayButtonSound();
+  PlayClickSound();
   board->ResetBoardTexture();
   RunBucketAfresh();
 }
@@ -377,7 +380,7 @@ void ColoringPaintManager::Reset() {
 
 void ColoringPaintManager::SaveTexture() {
   if (!IsBoardReady() || isLeaving_) return;
-  framework::PlayButtonSound();
+  PlayClickSound();
   const TexturePtr paintLayer = board->GetMainTexture();
   try {
     if (coloringContentMode == ColoringContentMode::SVGColoring) {
@@ -388,10 +391,14 @@ void ColoringPaintManager::SaveTexture() {
       OnSaveTexture(*paintLayer, board->GetCoverTexture());
     }
   } catch (const std::exception& error) {
-    LogError("[ColoringPaintManager] The work was not saved: {}", error.what());
-    framework::ObNativePopupController::ShowPopupNormal("coloring_save_failed_title", "coloring_save_failed",
-                                                        [] {});
+    ReportSaveFailure(error);
   }
+}
+
+void ColoringPaintManager::ReportSaveFailure(const std::exception& error) {
+  LogError("[ColoringPaintManager] The work was not saved: {}", error.what());
+  framework::ObNativePopupController::ShowPopupNormal("coloring_save_failed_title", "coloring_save_failed",
+                                                      [] {});
 }
 
 void ColoringPaintManager::OnSaveTexture(const Texture& mainTexture, const TexturePtr& coverTexture) {
@@ -426,6 +433,8 @@ void ColoringPaintManager::HandOverAndShow(std::string fileName, TexturePtr expo
                                            bool inBackground) {
   auto& carriers = ColoringCacheDataStoreManager::Instance();
   if (carriers.willSavedData) carriers.willSavedData->ResetTexture();
+  // The check screens show the latest work, whichever screen saved it.
+  if (ImageSaveManager* older = ImageSaveManager::Find()) older->ResetTheData();
   carriers.willSavedData.emplace(std::move(fileName));
   carriers.willSavedData->willExportTexture = std::move(exportTexture);
   isLeaving_ = true;

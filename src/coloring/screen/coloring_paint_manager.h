@@ -105,6 +105,8 @@ class ColoringPaintManager : public engine::Component {
   virtual void SetGradientColor(const painting::GradientColors& colorValues);
 
   void ApplyBasicButtonSound();
+  // The click of the screen's buttons and tools.
+  virtual void PlayClickSound();
   // False when the page cannot be opened; the main screen is then on its way.
   bool LoadColoringTexture();
   void LoadColoringCoverTexture();
@@ -139,7 +141,7 @@ class ColoringPaintManager : public engine::Component {
   void Undo();
   void Redo();
   void Reset();
-  void SaveTexture();
+  virtual void SaveTexture();
   void OnSaveTexture(const engine::Texture& mainTexture, const engine::TexturePtr& coverTexture);
   void OnSaveSVGColoringTexture(const engine::Texture& mainTexture, const engine::TexturePtr& coverTexture);
   void OnSaveMandalaColoringTexture(const engine::Texture& mainTexture,
@@ -147,30 +149,35 @@ class ColoringPaintManager : public engine::Component {
   // Leaves for the main screen behind an interstitial, once however often it is asked.
   void LeaveForMainScreen();
 
+ protected:
+  void ShowBrushPreviews(bool shown);
+  [[nodiscard]] engine::TexturePtr Watermark() const;
+  // Tells the child that the work was not saved.
+  static void ReportSaveFailure(const std::exception& error);
+
+  // Time on the screen goes by the frame clock, which a simulated run keeps too.
+  struct Stopwatch {
+    double startedAt = 0;
+  } stopwatch;
+  bool isLeaving_ = false;
+
  private:
   // Runs the tool, gives it its colour and sound and shows it chosen, with its palette's swatch.
   void UpdateTool(ColoringToolMode toolMode);
   engine::Routine LoadMandalaContent();
   engine::Routine ShowChosenSwatch(engine::Handle<engine::Object> swatch);
   void UseSet(bool isPictureSet);
-  void ShowBrushPreviews(bool shown);
   void FailToOpen();
   void RunBucketAfresh();
   // Marks the swatch as chosen in place of the one remembered at `last`, remembers it and, unless its button
   // has done so, reports the pick.
   void ChooseSwatch(int& last, const engine::Object& swatch, bool reports = false);
-  [[nodiscard]] engine::TexturePtr Watermark() const;
   void HandOverAndShow(std::string fileName, engine::TexturePtr exportTexture, bool inBackground);
 
-  // Time on the screen goes by the frame clock, which a simulated run keeps too.
-  struct Stopwatch {
-    double startedAt = 0;
-  } stopwatch;
   std::string mandalaFileName_;
   // Decoded when the screen wakes.
   engine::TexturePtr storedPicture_;
   std::vector<bool> relayed_;
-  bool isLeaving_ = false;
 };
 
 }  // namespace coloring

@@ -75,9 +75,11 @@ std::string NewWorkName(LocalTime time) {
   }
 }
 
-SavedWork SavePageWork(const WorkLayers& layers, const content::ColoringContentCache& record,
-                       int thumbnailResolution) {
-  const std::string known = Preferences().GetString(record.id);
+namespace {
+
+template <class Record>
+SavedWork SavePage(const WorkLayers& layers, const Record& record, const std::string& known,
+                   int thumbnailResolution) {
   // The record goes first: once the pictures are replaced, nothing is left to fail a later save.
   content::JsonUtil::SaveJsonObj(record);
   if (!known.empty()) return WritePictures(layers, known, thumbnailResolution, false);
@@ -88,6 +90,18 @@ SavedWork SavePageWork(const WorkLayers& layers, const content::ColoringContentC
     Preferences().SetString(record.id, work.fileName);
   });
   return work;
+}
+
+}  // namespace
+
+SavedWork SavePageWork(const WorkLayers& layers, const content::ColoringContentCache& record,
+                       int thumbnailResolution) {
+  return SavePage(layers, record, Preferences().GetString(record.id), thumbnailResolution);
+}
+
+SavedWork SavePageWork(const WorkLayers& layers, const content::older::ObDetailedData& record,
+                       std::string fileName, int thumbnailResolution) {
+  return SavePage(layers, record, fileName, thumbnailResolution);
 }
 
 SavedWork SaveMandalaWork(const WorkLayers& layers, std::string fileName, int thumbnailResolution) {

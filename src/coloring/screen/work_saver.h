@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/records/coloring_content_cache.h"
+#include "content/records/older_records.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/clock.h"
 
@@ -34,6 +35,10 @@ struct SavedWork {
 // one being saved included.
 SavedWork SavePageWork(const WorkLayers& layers, const content::ColoringContentCache& record,
                        int thumbnailResolution);
+// The same for the older screens, which know the work's name from their carrier (empty for a first save) and
+// keep the older record.
+SavedWork SavePageWork(const WorkLayers& layers, const content::older::ObDetailedData& record,
+                       std::string fileName, int thumbnailResolution);
 
 // The same for a mandala, whose cover is its line art and is kept too. It has no keys and no record. An empty
 // name asks for a new one.

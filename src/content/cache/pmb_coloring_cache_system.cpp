@@ -104,7 +104,14 @@ void PMBColoringCacheSystem::SetCategoryFilterCache(const std::optional<Category
   const auto batch = std::make_shared<Batch>(SetCategoryCachedDoneEvent);
   for (const ObCategory& category : categorys->categories) {
     if (category.order == 0) *firstCategoryID = category.id;
-    categoryContentCacheList.emplace_back(category.id);
+    // A second visit of the title fills the same list again rather than a copy of it.
+    const auto known =
+        std::ranges::find(categoryContentCacheList, category.id, &CategoryContentCache::categoryID);
+    if (known == categoryContentCacheList.end()) {
+      categoryContentCacheList.emplace_back(category.id);
+    } else {
+      known->categoryCacheList.clear();
+    }
     Launch(batch, AddCategory(category.id, batch), "Fail to Get Category Content: {}");
   }
 }

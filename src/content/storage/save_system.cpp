@@ -44,6 +44,10 @@ Path PaintLayerFile(Name fileName) {
   return WorkIn(Application().DataFolder() / "_saved", SaveSystem::SAVED_SAVED_PREEXTENSION, fileName);
 }
 
+Path ExportFile(Name fileName) {
+  return WorkIn(Application().DataFolder() / "_export", SaveSystem::SAVED_EXPORT_PREEXTENSION, fileName);
+}
+
 Path LineArtFile(Name fileName) {
   return WorkIn(Application().DataFolder() / "_line", SaveSystem::SAVED_LINE_PREEXTENSION, fileName);
 }
@@ -192,6 +196,10 @@ TexturePtr SaveSystem::GetColoringSavedCoverTexture(Name fileName) const {
 
 TexturePtr SaveSystem::GetMandalaBaseTexture(Name fileName) const {
   return ReadPicture(LineArtFile(fileName));
+}
+
+TexturePtr SaveSystem::GetStoredExportTexture(Name fileName) const {
+  return ReadPicture(ExportFile(fileName));
 }
 
 bool SaveSystem::IsCoverMandalaTexture(Name fileName) const {

@@ -101,6 +101,8 @@ class SaveSystem {
   }
   // The line art.
   [[nodiscard]] engine::TexturePtr GetMandalaBaseTexture(Name fileName) const;
+  // The finished picture, as it goes to the album.
+  [[nodiscard]] engine::TexturePtr GetStoredExportTexture(Name fileName) const;
   // Whether the paint layer's file is there, without reading it.
   [[nodiscard]] bool IsCoverMandalaTexture(Name fileName) const;
   [[nodiscard]] Text GetSavedLocalFile(Name fileName) const;

@@ -2,6 +2,14 @@
 // system, free nothing at exit. The leak checker of a sanitized build is told so here, so that it
 // reports only our own leaks.
 #if defined(__SANITIZE_ADDRESS__)
+#define LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LEAK_CHECKER 1
+#endif
+#endif
+
+#if defined(LEAK_CHECKER)
 
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
   return "leak:libfontconfig.so\n"

@@ -7,7 +7,8 @@
 namespace engine {
 
 void Spin::Animate(Placement& placement) const {
-  const auto degrees = static_cast<float>(std::fmod(Time().UnscaledNow() * degreesPerSecond, 360));
+  auto degrees = static_cast<float>(std::fmod(Time().UnscaledNow() * degreesPerSecond, 360));
+  if (stepDegrees > 0) degrees = std::round(degrees / stepDegrees) * stepDegrees;
   const Vec2 centre = placement.rect.Centre();
   placement.toOutput =
       placement.toOutput * Affine::Placing(centre, Vec2(1), degrees) * Affine::Placing(-centre, Vec2(1));

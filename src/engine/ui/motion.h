@@ -14,6 +14,8 @@ namespace engine {
 class Spin : public Visual {
  public:
   float degreesPerSecond = -360;
+  // Unless 0, it turns in steps of this size, so that a slow turn redraws the picture only now and then.
+  float stepDegrees = 0;
 
   void Animate(Placement& placement) const override;
 };

@@ -4,6 +4,10 @@
 
 #include "coloring/check/color_check_ui_manager.h"
 #include "coloring/mandala/mandala_sample.h"
+#include "coloring/older/older_names.h"
+#include "coloring/older/pmb_coloring_default_sample.h"
+#include "coloring/older/pmb_coloring_default_ui_manager.h"
+#include "coloring/older/pmb_coloring_sample.h"
 #include "coloring/panel/ui_manager_script.h"
 #include "coloring/screen/coloring_buttons.h"
 #include "engine/scene/scene_manager.h"
@@ -26,6 +30,16 @@ using framework::ColoringParameters;
 namespace {
 
 using Swatches = std::vector<Handle<Object>>;
+
+// Who wires the tool and palette buttons: on the newer screen each button its own click, on the older ones
+// the screen (by the buttons' places and tags), and on the older mandala screen its panel the tool buttons
+// too.
+enum class Wiring { Buttons, Screen, ScreenAndPanel };
+
+struct PaletteParts {
+  ColoringPaintManager& screen;
+  Wiring wiring;
+};
 
 struct ToolInfo {
   const char* name;
@@ -60,9 +74,10 @@ BoardParts AddBoardSet(Object& page, std::string name, BoardKind kind) {
 }
 
 // A swatch with its ring, named by its place among all the palettes' buttons.
-Button& AddSwatch(Object& strip, Swatches& list) {
+Button& AddSwatch(Object& strip, Swatches& list, std::string_view tag) {
   Object& object =
       strip.AddChild(fmt::format("swatch-{}", strip.ChildCount()), Sized(theme::target, theme::target));
+  object.tag = tag;
   auto& button = object.Add<Button>();
   Shape& ring = Box(object, "chosen", Whole(1), theme::ink, theme::round);
   ring.rim = 4;
@@ -83,64 +98,70 @@ void AddColor(Object& swatch, Color color) {
   MakeRaised(swatch.AddChild("face", Whole(10)), color, theme::round).Owner().SetSiblingIndex(0);
 }
 
-template <class Manager>
-Manager& Wire(Button& button, ColoringPaintManager& screen) {
+// Gives the button the manager that wires its click, on the screen whose buttons wire themselves.
+template <class Manager, class Model>
+void Wire(Button& button, const PaletteParts& parts, Model& model, Handle<Model> Manager::*slot) {
+  if (parts.wiring != Wiring::Buttons) return;
   auto& manager = button.Owner().Add<Manager>();
-  manager.coloringPaintManager = screen;
+  manager.coloringPaintManager = parts.screen;
   manager.btn = button;
-  return manager;
+  manager.*slot = model;
 }
 
-void AddGradients(Object& strip, ColoringPaintManager& screen, Swatches& list) {
+void AddGradients(Object& strip, const PaletteParts& parts, Swatches& list) {
   for (const auto& colors : palette::gradients) {
-    Button& button = AddSwatch(strip, list);
+    Button& button = AddSwatch(strip, list, PaletteTags::gradient);
     AddPicture(button.Owner(), GradientSwatch(colors));
     auto& model = button.Owner().Add<GradientColorModel>();
     model.gradientColor = colors;
-    Wire<GradientColorButtonManager>(button, screen).gradientColorModel = model;
+    Wire(button, parts, model, &GradientColorButtonManager::gradientColorModel);
   }
 }
 
 template <class Manager, std::size_t count>
-void AddGrains(Object& strip, ColoringPaintManager& screen, Swatches& list, Grain grain,
-               const std::array<Color, count>& colors) {
+void AddGrains(Object& strip, const PaletteParts& parts, Swatches& list, Grain grain,
+               const std::array<Color, count>& colors, std::string_view tag) {
   for (const Color color : colors) {
-    Button& button = AddSwatch(strip, list);
+    Button& button = AddSwatch(strip, list, tag);
     AddPicture(button.Owner(), GrainSwatch(grain, color));
     auto& model = button.Owner().Add<TextureModel>();
     model.targetTexture = GrainBrush(grain, color);
-    Wire<Manager>(button, screen).textureModel = model;
+    Wire(button, parts, model, &Manager::textureModel);
   }
 }
 
 template <class Manager>
-void AddColors(Object& strip, ColoringPaintManager& screen, Swatches& list) {
+void AddColors(Object& strip, const PaletteParts& parts, Swatches& list, std::string_view tag) {
   for (const Color color : palette::colors) {
-    Button& button = AddSwatch(strip, list);
+    Button& button = AddSwatch(strip, list, tag);
     AddColor(button.Owner(), color);
     auto& model = button.Owner().Add<ColorModel>();
     model.targetColor = color;
-    Wire<Manager>(button, screen).colorModel = model;
+    Wire(button, parts, model, &Manager::colorModel);
   }
 }
 
-void AddPalettes(Object& body, ColoringPaintManager& screen, UIManagerScript& panel) {
+void AddPalettes(Object& body, const PaletteParts& parts, UIManagerScript& panel) {
+  ColoringPaintManager& screen = parts.screen;
   Object& palettes = *Scroller(body, "palette", BottomStrip(96, 152), Axis::Horizontal).content;
   auto& row = MakeRow(palettes, 0);
   row.fitsContent = true;
   row.padding = {12, 12};
   screen.coloringPalletteParent = palettes;
   screen.colorPalletteObj = palettes.Parent();
-  AddGradients(palettes, screen, panel.gradientBtnList);
-  AddGrains<GlitterColorButtonManager>(palettes, screen, panel.glitterBtnList, Grain::Glitter,
-                                       palette::glitters);
-  AddGrains<CrayonColorButtonManager>(palettes, screen, panel.crayonBtnList, Grain::Crayon, palette::colors);
-  AddColors<BrushColorButtonManager>(palettes, screen, panel.brushBtnList);
-  AddGrains<SprayColorButtonManager>(palettes, screen, panel.sprayBtnList, Grain::Spray, palette::colors);
-  AddColors<BucketColorButtonManager>(palettes, screen, panel.bucketBtnList);
+  AddGradients(palettes, parts, panel.gradientBtnList);
+  AddGrains<GlitterColorButtonManager>(palettes, parts, panel.glitterBtnList, Grain::Glitter,
+                                       palette::glitters, PaletteTags::glitter);
+  AddGrains<CrayonColorButtonManager>(palettes, parts, panel.crayonBtnList, Grain::Crayon, palette::colors,
+                                      PaletteTags::crayon);
+  AddColors<BrushColorButtonManager>(palettes, parts, panel.brushBtnList, PaletteTags::brush);
+  AddGrains<SprayColorButtonManager>(palettes, parts, panel.sprayBtnList, Grain::Spray, palette::colors,
+                                     PaletteTags::spray);
+  AddColors<BucketColorButtonManager>(palettes, parts, panel.bucketBtnList, PaletteTags::bucket);
 }
 
-void AddToolRow(Object& body, ColoringPaintManager& screen, UIManagerScript& panel) {
+void AddToolRow(Object& body, const PaletteParts& parts, UIManagerScript& panel) {
+  ColoringPaintManager& screen = parts.screen;
   Object& row = Row(body, "tools", BottomStrip(130, 16), 8);
   panel.coloringToolLayoutGroup = row.Get<LinearLayout>();
   for (const auto& [name, mode] : tools) {
@@ -148,12 +169,15 @@ void AddToolRow(Object& body, ColoringPaintManager& screen, UIManagerScript& pan
     auto& button = object.Add<Button>();
     Box(object, "chosen", Whole(), theme::blush, 24).Owner().SetActive(false);
     Art(object, "picture", Whole(8), fmt::format("Tools/{}", name));
-    auto& tool = object.Add<ColoringToolManager>();
-    tool.coloringToolModeName = name;
-    tool.toolMode = mode;
-    tool.coloringPaintManager = screen;
-    tool.btn = button;
-    object.Add<ButtonEventHandle>();
+    object.tag = older::toolButtonTag;
+    if (parts.wiring == Wiring::Buttons) {
+      auto& tool = object.Add<ColoringToolManager>();
+      tool.coloringToolModeName = name;
+      tool.toolMode = mode;
+      tool.coloringPaintManager = screen;
+      tool.btn = button;
+    }
+    if (parts.wiring != Wiring::ScreenAndPanel) object.Add<ButtonEventHandle>();
     screen.coloringToolBtns.emplace_back(button);
   }
 }
@@ -199,9 +223,54 @@ void BuildColoringScene(Object& scene) {
   AddHistoryBar(body, screen);
   screen.saveButton = RoundButton(body, "saveButton", "check", TopRight(22, 18), theme::leaf);
   AddSizeSlider(body, screen);
-  AddPalettes(body, screen, panel);
-  AddToolRow(body, screen, panel);
+  AddPalettes(body, {screen, Wiring::Buttons}, panel);
+  AddToolRow(body, {screen, Wiring::Buttons}, panel);
   LoadingOverlay(scene);
+}
+
+// --- The older coloring screens
+
+// Everything but the panel, which the caller places, and the board set, which it chooses.
+void AddOlderScreen(Object& page, older::OlderColoringScreen& screen, UIManagerScript& panel, BoardKind kind,
+                    Wiring wiring) {
+  Object& body = page.AddChild("body", Whole());
+  panel.aboveAdArea = body;
+  panel.adArea = Box(page, "adArea", BottomStrip(0), theme::sand).Owner();
+  const BoardParts set = AddBoardSet(body, kind == BoardKind::Svg ? "pageBoard" : "pictureBoard", kind);
+  screen.board = set.board;
+  screen.coloringBoard = dynamic_cast<painting::SVGCellColoringBoard*>(set.board.Get());
+  screen.modeSwitcher = set.runner;
+  screen.modeListParent = set.modeList;
+  screen.coloringBrushPreview = set.preview;
+  auto& click = page.Add<AudioSource>();
+  click.clip = ButtonClip();
+  screen.audiosource = click;
+  screen.waterMarkTexture = RenderedArt("Art/watermark-ko");
+  screen.waterMarkTexture_EN = RenderedArt("Art/watermark-en");
+
+  AddHistoryBar(body, screen);
+  screen.saveButton = RoundButton(body, "saveButton", "check", TopRight(22, 18), theme::leaf);
+  AddSizeSlider(body, screen);
+  AddPalettes(body, {screen, wiring}, panel);
+  AddToolRow(body, {screen, wiring}, panel);
+}
+
+void BuildOlderPageScene(Object& scene) {
+  Object& page = Page(scene, theme::cream);
+  page.tag = UIManagerScript::tag;
+  auto& screen = page.Add<older::PMBColoringSample>();
+  AddOlderScreen(page, screen, page.Add<UIManagerScript>(), BoardKind::Svg, Wiring::Screen);
+}
+
+// The panel finds its parts by tag once the screen has collected its swatches, so it sits below the screen.
+void BuildOlderMandalaScene(Object& scene) {
+  Object& page = Page(scene, theme::cream);
+  page.tag = older::screenTag;
+  auto& screen = page.Add<older::PMBColoringDefaultSample>();
+  Object& holder = page.AddChild("panel", Whole());
+  holder.tag = UIManagerScript::tag;
+  auto& panel = holder.Add<older::PMBColoringDefaultUIManager>();
+  AddOlderScreen(page, screen, panel, BoardKind::Picture, Wiring::ScreenAndPanel);
 }
 
 // --- The mandala screen
@@ -238,11 +307,11 @@ void AddStars(Object& page) {
   }
 }
 
-void BuildCheckScene(Object& scene) {
+void BuildCheckScene(Object& scene, std::string backScene) {
   Object& page = Page(scene, theme::blush);
   AddStars(page);
   auto& screen = page.Add<ColorCheckUIManager>();
-  screen.backScene = ColoringParameters::ColoringScene;
+  screen.backScene = std::move(backScene);
   screen.goBackBtn = Clicking(RoundButton(page, "goBackBtn", "back", TopLeft(22, 18)));
   screen.goMainBtn = RoundButton(page, "goMainBtn", "home", TopRight(22, 18));
   screen.willSaveImage = PictureCard(page, "willSaveImage", Centred(600, 600, {0, 110}));
@@ -258,7 +327,15 @@ void BuildCheckScene(Object& scene) {
 void RegisterColoringScreens() {
   Scenes().Register(ColoringParameters::ColoringScene, BuildColoringScene);
   Scenes().Register(ColoringParameters::MandalaScene, BuildMandalaScene);
-  Scenes().Register(ColoringParameters::ColoringCheckScene, BuildCheckScene);
+  Scenes().Register(ColoringParameters::ColoringCheckScene,
+                    [](Object& scene) { BuildCheckScene(scene, ColoringParameters::ColoringScene); });
+}
+
+void RegisterOlderColoringScreens() {
+  Scenes().Register(older::pageScene, BuildOlderPageScene);
+  Scenes().Register(older::mandalaScene, BuildOlderMandalaScene);
+  Scenes().Register(ColoringParameters::MandalaCheckScene,
+                    [](Object& scene) { BuildCheckScene(scene, older::mandalaScene); });
 }
 
 }  // namespace scenes

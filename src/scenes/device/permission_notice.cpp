@@ -39,11 +39,6 @@ constexpr auto rowDrawing = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width=
   </g>
 </svg>)svg";
 
-std::string Hex(Color color) {
-  const Rgba pixel = color.ToPixel();
-  return fmt::format("#{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
-}
-
 // A row is one picture, words and all. The picture's name is also the key of its texts.
 std::shared_ptr<Sprite> DrawRow(const std::string& name, const RowLook& look) {
   using namespace fmt::literals;
@@ -51,9 +46,9 @@ std::shared_ptr<Sprite> DrawRow(const std::string& name, const RowLook& look) {
   const std::string reason = Translate(name + "_desc");
   const std::size_t lineEnd = std::min(reason.find('\n'), reason.size());
   return std::make_shared<Sprite>(SvgImage(
-      fmt::format(rowDrawing, "height"_a = ObPermissionNotice::rowHeight, "color"_a = Hex(look.color),
-                  "icon"_a = ReadFile(iconFile).value_or(""), "ink"_a = Hex(theme::ink),
-                  "softInk"_a = Hex(theme::softInk), "name"_a = Translate(name),
+      fmt::format(rowDrawing, "height"_a = ObPermissionNotice::rowHeight, "color"_a = SvgColor(look.color),
+                  "icon"_a = ReadFile(iconFile).value_or(""), "ink"_a = SvgColor(theme::ink),
+                  "softInk"_a = SvgColor(theme::softInk), "name"_a = Translate(name),
                   "firstLine"_a = reason.substr(0, lineEnd), "secondLine"_a = reason.substr(lineEnd))));
 }
 

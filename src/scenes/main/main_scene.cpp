@@ -35,11 +35,6 @@ constexpr std::array<Tab, 5> tabs{{{"homeToggleBtn", "home", "tab_home"},
                                    {"interactiveToggleBtn", "mandala", "tab_mandala"},
                                    {"mypageToggleBtn", "person", "tab_mypage"}}};
 
-std::string Hex(Color color) {
-  const Rgba pixel = color.ToPixel();
-  return fmt::format("#{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
-}
-
 // A tab's icon, on a blush pill when it is the chosen tab.
 SpritePtr TabFace(std::string_view icon, bool pressed) {
   std::string drawing = ReadFile(Application().AssetFolder() / fmt::format("resources/Icons/{}.svg", icon))
@@ -47,15 +42,104 @@ SpritePtr TabFace(std::string_view icon, bool pressed) {
   const auto stroke = drawing.find("stroke=\"#fff\"");
   if (stroke != std::string::npos) {
     drawing.replace(stroke, 13,
-                    fmt::format("stroke=\"{}\"", Hex(pressed ? theme::deepBerry : theme::softInk)));
+                    fmt::format("stroke=\"{}\"", SvgColor(pressed ? theme::deepBerry : theme::softInk)));
   }
   return std::make_shared<Sprite>(SvgImage(fmt::format(
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="64">{}<svg x="36" y="12" width="40" height="40">{}</svg></svg>)",
-      pressed ? fmt::format(R"(<rect width="112" height="64" rx="32" fill="{}"/>)", Hex(theme::blush)) : "",
+      pressed ? fmt::format(R"(<rect width="112" height="64" rx="32" fill="{}"/>)", SvgColor(theme::blush))
+              : "",
       drawing)));
 }
 
-void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabs_) {
+void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabBar) {
+  TabbarManager& manager = MakeTabbar(bar);
+  tabBar.homeToggleBtn = manager.homeBtnToggle;
+  tabBar.colorToggleBtn = manager.coloringBtnToggle;
+  tabBar.galleryToggleBtn = manager.galleryBtnToggle;
+  tabBar.interactiveToggleBtn = manager.interactiveBtnToggle;
+  tabBar.mypageToggleBtn = manager.mypageBtnToggle;
+  bridge.tabbarMgr = manager;
+  bridge.tabbarUIMgr = tabBar;
+}
+
+// The tablet's places for the top windows' pieces.
+void KeepForTablet(TabletTopPanelUIChangeManager& tablet, const std::array<TopWindowParts, 4>& windows) {
+  tablet.coloringIconRectTransform = windows[0].icon;
+  tablet.coloringTextRectTransform = windows[0].title.Owner();
+  tablet.coloringTitleText = windows[0].title;
+  tablet.galleryIconRectTransform = windows[1].icon;
+  tablet.galleryTextRectTransform = windows[1].title.Owner();
+  tablet.galleryText = windows[1].title;
+  tablet.interactiveIconRectTransform = windows[2].icon;
+  tablet.interactiveTextRectTransform = windows[2].title.Owner();
+  tablet.interactiveTitleText = windows[2].title;
+  tablet.mypageIconRectTransform = windows[3].icon;
+  tablet.mypageTextRectTransform = windows[3].title.Owner();
+  tablet.mypageText = windows[3].title;
+}
+
+void BuildHomeTop(Object& home, TabBarUIManager& manager) {
+  Label(home, "title", Inset({side, 120, 24, 16}), Translate("app_name"),
+        {theme::titleSize, theme::deepBerry, TextAlign::Left})
+      .wraps = false;
+  manager.moreappBtn = RoundButton(home, "moreappBtn", "apps", TopRight(side - 8, 14));
+}
+
+void BuildMain(Object& scene) {
+  Object& canvas = Page(scene, theme::cream);
+  auto& bridge = canvas.Add<UIManagerBridge>();
+  auto& tabbarBridge = canvas.Add<TabbarUIBridge>();
+  auto& tabBar = canvas.Add<TabBarUIManager>();
+  auto& tablet = canvas.Add<TabletUIChangeManager>();
+  tablet.mainCanvasScaler = canvas.Require<Canvas>();
+  canvas.Add<content::DataDownloadManager>();
+  canvas.Add<framework::SimplePopup::SimplePopupManager>();
+  LinearLayout& column = MakeColumn(canvas, 0);
+
+  Object& top = canvas.AddChild("topPanels", Sized(0, topHeight));
+  Object& panels = canvas.AddChild("panels", Sized(0, 0));
+  column.filler = panels;
+  auto& panelManager = panels.Add<ColoringPanelManager>();
+  bridge.panelManager = panelManager;
+  const Panels main{bridge, canvas};
+
+  Object& homeTop = top.AddChild("homeTop", Whole());
+  const std::array parts{TopWindow(top, "libraryTop", "library", "tab_library"),
+                         TopWindow(top, "galleryTop", "gallery", "tab_gallery"),
+                         TopWindow(top, "mandalaTop", "mandala", "tab_mandala"),
+                         TopWindow(top, "mypageTop", "person", "tab_mypage")};
+  const std::array<Handle<Object>, 5> windows{homeTop, parts[0].window, parts[1].window, parts[2].window,
+                                              parts[3].window};
+  BuildHomeTop(homeTop, tabBar);
+  tabBar.topPanels = windows;
+  auto& tabletTop = canvas.Add<TabletTopPanelUIChangeManager>();
+  tabletTop.mainCanvasScaler = canvas.Require<Canvas>();
+  KeepForTablet(tabletTop, parts);
+
+  constexpr std::array names{"homePanel", "libraryPanel", "galleryPanel", "mandalaPanel", "mypagePanel"};
+  for (std::size_t i = 0; i < names.size(); ++i) panelManager.panels[i] = panels.AddChild(names[i], Whole());
+  BuildHomePanel(*panelManager.panels[0], main);
+  BuildLibraryPanel(*panelManager.panels[1], main);
+  BuildGalleryPanel(*panelManager.panels[2], main, *windows[2]);
+  BuildMandalaPanel(*panelManager.panels[3], main);
+  BuildMyPagePanel(*panelManager.panels[4], main);
+
+  BuildTabbar(canvas.AddChild("tabbar", Sized(0, tabbarHeight)), tabbarBridge, tabBar);
+  tabbarBridge.tabbarAdArea = canvas.AddChild("tabbarAdArea", Sized(0, 0));
+  tabbarBridge.tabbarMgr->tabbarAdArea = tabbarBridge.tabbarAdArea;
+  tabbarBridge.tabbarMgr->guideObject = canvas.AddChild("guide", Sized(0, 0));
+  tabbarBridge.tabbarMgr->guideObject->Add<IgnoresLayout>();
+  tabbarBridge.tabbarMgr->guideObject->SetActive(false);
+
+  BuildSucceedDrawPanel(scene);
+  BuildNoInternetPanel(scene);
+  LoadingOverlay(scene);
+  scene.AddChild("TDD").Add<screens::TDD>();
+}
+
+}  // namespace
+
+TabbarManager& MakeTabbar(Object& bar) {
   Box(bar, "ground", Whole(), theme::white).shadow = theme::shadow;
   auto& manager = bar.Add<TabbarManager>();
   bar.tag = TabbarManager::tag;
@@ -80,82 +164,18 @@ void BuildTabbar(Object& bar, TabbarUIBridge& bridge, TabBarUIManager& tabs_) {
     (*labels[i])->wraps = false;
     *toggles[i] = toggle;
   }
-  tabs_.homeToggleBtn = manager.homeBtnToggle;
-  tabs_.colorToggleBtn = manager.coloringBtnToggle;
-  tabs_.galleryToggleBtn = manager.galleryBtnToggle;
-  tabs_.interactiveToggleBtn = manager.interactiveBtnToggle;
-  tabs_.mypageToggleBtn = manager.mypageBtnToggle;
-  bridge.tabbarMgr = manager;
-  bridge.tabbarUIMgr = tabs_;
+  return manager;
 }
 
 // A title with its icon, as every top window but home's has.
-Object& TopWindow(Object& holder, std::string name, std::string_view icon, std::string_view title) {
+TopWindowParts TopWindow(Object& holder, std::string name, std::string_view icon, std::string_view title) {
   Object& window = holder.AddChild(std::move(name), Whole());
-  Icon(window, TopLeft(side, 34, {48, 48}), icon, theme::deepBerry);
-  Label(window, "title", Inset({side + 64, 120, 24, 16}), Translate(title),
-        {theme::titleSize, theme::ink, TextAlign::Left})
-      .wraps = false;
-  return window;
+  Image& picture = Icon(window, TopLeft(side, 32, {48, 48}), icon, theme::deepBerry);
+  Text& text = Label(window, "title", TopLeft(96, 24, {420, 64}), Translate(title),
+                     {theme::titleSize, theme::ink, TextAlign::Left});
+  text.wraps = false;
+  return {window, picture.Owner(), text};
 }
-
-void BuildTopWindows(Object& holder, TabBarUIManager& manager, const std::array<Handle<Object>, 5>& windows) {
-  manager.topPanels = windows;
-  Object& home = *windows[0];
-  Label(home, "title", Inset({side, 120, 24, 16}), Translate("app_name"),
-        {theme::titleSize, theme::deepBerry, TextAlign::Left})
-      .wraps = false;
-  manager.moreappBtn = RoundButton(home, "moreappBtn", "apps", TopRight(side - 8, 14));
-  static_cast<void>(holder);
-}
-
-void BuildMain(Object& scene) {
-  Object& canvas = Page(scene, theme::cream);
-  auto& bridge = canvas.Add<UIManagerBridge>();
-  auto& tabbarBridge = canvas.Add<TabbarUIBridge>();
-  auto& tabBar = canvas.Add<TabBarUIManager>();
-  auto& tablet = canvas.Add<TabletUIChangeManager>();
-  tablet.mainCanvasScaler = canvas.Require<Canvas>();
-  canvas.Add<content::DataDownloadManager>();
-  canvas.Add<framework::SimplePopup::SimplePopupManager>();
-  LinearLayout& column = MakeColumn(canvas, 0);
-
-  Object& top = canvas.AddChild("topPanels", Sized(0, topHeight));
-  Object& panels = canvas.AddChild("panels", Sized(0, 0));
-  column.filler = panels;
-  auto& panelManager = panels.Add<ColoringPanelManager>();
-  bridge.panelManager = panelManager;
-  const Panels main{bridge, canvas};
-
-  std::array<Handle<Object>, 5> windows{top.AddChild("homeTop", Whole()),
-                                        TopWindow(top, "libraryTop", "library", "tab_library"),
-                                        TopWindow(top, "galleryTop", "gallery", "tab_gallery"),
-                                        TopWindow(top, "mandalaTop", "mandala", "tab_mandala"),
-                                        TopWindow(top, "mypageTop", "person", "tab_mypage")};
-  BuildTopWindows(top, tabBar, windows);
-
-  constexpr std::array names{"homePanel", "libraryPanel", "galleryPanel", "mandalaPanel", "mypagePanel"};
-  for (std::size_t i = 0; i < names.size(); ++i) panelManager.panels[i] = panels.AddChild(names[i], Whole());
-  BuildHomePanel(*panelManager.panels[0], main);
-  BuildLibraryPanel(*panelManager.panels[1], main);
-  BuildGalleryPanel(*panelManager.panels[2], main, *windows[2]);
-  BuildMandalaPanel(*panelManager.panels[3]);
-  BuildMyPagePanel(*panelManager.panels[4], main);
-
-  BuildTabbar(canvas.AddChild("tabbar", Sized(0, tabbarHeight)), tabbarBridge, tabBar);
-  tabbarBridge.tabbarAdArea = canvas.AddChild("tabbarAdArea", Sized(0, 0));
-  tabbarBridge.tabbarMgr->tabbarAdArea = tabbarBridge.tabbarAdArea;
-  tabbarBridge.tabbarMgr->guideObject = canvas.AddChild("guide", Sized(0, 0));
-  tabbarBridge.tabbarMgr->guideObject->Add<IgnoresLayout>();
-  tabbarBridge.tabbarMgr->guideObject->SetActive(false);
-
-  BuildSucceedDrawPanel(scene);
-  BuildNoInternetPanel(scene);
-  LoadingOverlay(scene);
-  scene.AddChild("TDD").Add<screens::TDD>();
-}
-
-}  // namespace
 
 Object& PictureButton(Object& parent, std::string name, const Place& place) {
   Object& card = Card(parent, std::move(name), place);

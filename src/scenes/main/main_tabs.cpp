@@ -21,31 +21,7 @@ namespace {
 constexpr int bannerSlots = 5;
 constexpr int homeSlots = 15;
 constexpr Vec2 phoneCell{312, 312};
-constexpr Vec2 phoneSpacing{32, 32};
 constexpr float filterBarHeight = 164;
-
-template <class Picture>
-Picture& FramedPicture(Object& card) {
-  auto& picture = card.AddChild("picture", Whole(10)).Add<Picture>();
-  picture.fit = Fit::Cover;
-  picture.cornerRadius = theme::cardRadius - 10;
-  return picture;
-}
-
-GridLayout& MakeGrid(Object& object, Vec2 cell, int columns) {
-  auto& grid = object.Add<GridLayout>();
-  grid.padding = {side, side, 8, 40};
-  grid.cellSize = cell;
-  grid.spacing = phoneSpacing;
-  grid.columns = columns;
-  return grid;
-}
-
-Object& Badge(Object& card, std::string name, Color color, std::string_view word) {
-  Object& badge = Box(card, std::move(name), TopLeft(-4, -10, {92, 42}), color, theme::round).Owner();
-  Label(badge, "text", Whole(), std::string(word), {theme::smallSize, theme::white}).wraps = false;
-  return badge;
-}
 
 void HomeButtons(Object& grid, Vec2 cell, std::vector<Handle<HomeContentButtonManager>>& buttons) {
   for (int i = 0; i < homeSlots; ++i) {
@@ -191,34 +167,23 @@ void BuildGalleryPanel(Object& panel, const Panels& main, Object& topWindow) {
   gallery.galleryIntroTextObj = empty;
 }
 
-void BuildMandalaPanel(Object& panel) {
+void BuildMandalaPanel(Object& panel, const Panels& main) {
   auto& mandala = panel.Add<InteractiveContentManager>();
-  Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
-  Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
-  turning.Add<Spin>().degreesPerSecond = -9;
-  mandala.mandalaBtn = PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
-                                  theme::deepGrape, "brush");
+  mandala.mandalaBtn = MandalaInvitation(panel);
+  auto& tablet = main.canvas.Require<TabletUIChangeManager>();
+  tablet.mandaraMotionRectTransform = panel.Find("mandaraMotion");
+  tablet.mandaraBtnRectTransform = mandala.mandalaBtn->Owner();
 }
 
 namespace {
 
-Object& SectionCard(Object& column, std::string name) {
-  Object& card = MakeRaised(column.AddChild(std::move(name)), theme::white, theme::cardRadius).Owner();
-  MakeColumn(card, 20, {36, 36, 32, 36}).fitsContent = true;
-  return card;
-}
-
 Object& Spacer(Object& column, std::string name) { return column.AddChild(std::move(name), Sized(0, 0)); }
 
 void BuildAccountViews(Object& column, MyPageContentManager& page) {
-  Object& login = SectionCard(column, "loginView");
-  Art(login, "pomberry", Sized(0, 160), "Art/pomberry");
-  Prose(login, "text", Translate("mypage_login_text"));
-  page.loginBtn = PillButton(login, "loginBtn", Sized(0, theme::target), Translate("mypage_signin"),
-                             theme::deepBerry, "person");
-  page.signupBtn = PillButton(login, "signupBtn", Sized(0, theme::target), Translate("mypage_signup"),
-                              theme::blush, "mail");
-  page.loginView = login;
+  const LoginControls login = LoginCard(column, {"loginView", "loginBtn", "signupBtn"});
+  page.loginBtn = login.signIn;
+  page.signupBtn = login.signUp;
+  page.loginView = login.card;
 
   Object& account = SectionCard(column, "membershipView");
   Object& line = account.AddChild("account", Sized(0, theme::target));
@@ -259,6 +224,48 @@ void BuildMyPagePanel(Object& panel, const Panels& main) {
   panel.Add<BottomAreaUIManager>().myPageBottomRectTransform = Spacer(column, "myPageBottom");
   Object& mandalaRoom = main.bridge.panelManager->panels[3]->AddChild("interactiveADArea", BottomStrip(0));
   page.interactiveADArea = mandalaRoom;
+}
+
+GridLayout& MakeGrid(Object& object, Vec2 cell, int columns) {
+  auto& grid = object.Add<GridLayout>();
+  grid.padding = {side, side, 8, 40};
+  grid.cellSize = cell;
+  grid.spacing = phoneSpacing;
+  grid.columns = columns;
+  return grid;
+}
+
+Object& Badge(Object& card, std::string name, Color color, std::string_view word) {
+  Object& badge = Box(card, std::move(name), TopLeft(-4, -10, {92, 42}), color, theme::round).Owner();
+  Label(badge, "text", Whole(), std::string(word), {theme::smallSize, theme::white}).wraps = false;
+  return badge;
+}
+
+Object& SectionCard(Object& column, std::string name) {
+  Object& card = MakeRaised(column.AddChild(std::move(name)), theme::white, theme::cardRadius).Owner();
+  MakeColumn(card, 20, {36, 36, 32, 36}).fitsContent = true;
+  return card;
+}
+
+LoginControls LoginCard(Object& column, const LoginNames& names) {
+  Object& card = SectionCard(column, names.card);
+  Art(card, "pomberry", Sized(0, 160), "Art/pomberry");
+  Prose(card, "text", Translate("mypage_login_text"));
+  Button& signIn = PillButton(card, names.signIn, Sized(0, theme::target), Translate("mypage_signin"),
+                              theme::deepBerry, "person");
+  Button& signUp = PillButton(card, names.signUp, Sized(0, theme::target), Translate("mypage_signup"),
+                              theme::blush, "mail");
+  return {card, signIn, signUp};
+}
+
+Button& MandalaInvitation(Object& panel) {
+  Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
+  Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
+  auto& spin = turning.Add<Spin>();
+  spin.degreesPerSecond = -5;
+  spin.stepDegrees = 2.5f;
+  return PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
+                    theme::deepGrape, "brush");
 }
 
 }  // namespace scenes::main_scene

@@ -1,5 +1,7 @@
 #include "scenes/pieces/surfaces.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/resources.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/motion.h"
@@ -53,6 +55,11 @@ Object& Dialog(Object& parent, std::string name, float width) {
   MakeColumn(dialog, 28, {40, 40, 44, 40}).fitsContent = true;
   dialog.Add<PopIn>();
   return dialog;
+}
+
+std::string SvgColor(Color color) {
+  const Rgba pixel = color.ToPixel();
+  return fmt::format("#{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b);
 }
 
 Image& Art(Object& parent, std::string name, const Place& place, std::string_view path) {

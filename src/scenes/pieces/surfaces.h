@@ -27,6 +27,9 @@ engine::Object& Card(engine::Object& parent, std::string name, const Place& plac
 // A card in the middle that pops up and is as tall as the column of pieces put into it.
 engine::Object& Dialog(engine::Object& parent, std::string name, float width = 600);
 
+// A colour as SVG text writes it, "#rrggbb", for pictures drawn at run time.
+[[nodiscard]] std::string SvgColor(engine::Color color);
+
 // A picture of the resources, such as "Art/pomberry", at its own proportions.
 engine::Image& Art(engine::Object& parent, std::string name, const Place& place, std::string_view path);
 // One of the pictures in Icons/, in any colour. The object is named "icon".

@@ -1,5 +1,6 @@
 #include "scenes/startup/startup_scenes.h"
 
+#include "coloring/older/older_names.h"
 #include "content/server/server_data_cache_manager.h"
 #include "engine/storage/translations.h"
 #include "engine/ui/video_image.h"
@@ -8,6 +9,7 @@
 #include "scenes/device/device_screens.h"
 #include "scenes/pieces/controls.h"
 #include "screens/startup/intro_script.h"
+#include "screens/startup/title_video_manager.h"
 #include "screens/startup/title_video_scene_manager.h"
 
 namespace scenes {
@@ -16,6 +18,7 @@ using namespace engine;
 using framework::ColoringParameters;
 using screens::IntroScript;
 using screens::PolicyPopup;
+using screens::TitleVideoManager;
 using screens::TitleVideoSceneManager;
 
 namespace {
@@ -42,10 +45,30 @@ void BuildTitle(Object& scene) {
   auto& title = page.Add<TitleVideoSceneManager>();
   auto& progress = page.Add<content::ServerDataCacheManager>();
   progress.dataDownloadManager = page.Add<content::DataDownloadManager>();
-  Object& plate =
-      Box(page, "loadingPlate", Bottom(96, {360, 72}), theme::white.WithAlpha(0.85f), theme::round).Owner();
-  progress.loadingText = Label(plate, "loadingText", Whole(), "", {theme::bodySize, theme::deepBerry});
+  // The clips end on a cream ground, on which the words can be read.
+  progress.loadingText =
+      Label(page, "loadingText", Bottom(96, {480, 72}), "", {theme::bodySize, theme::deepBerry});
   title.serverDataCacheManager = progress;
+}
+
+// The progress text, its first child, with a spinner before it. The clips end on a cream ground, on which the
+// words can be read.
+Object& LoadingCanvas(Object& page, std::string name, const Place& place) {
+  Object& canvas = page.AddChild(std::move(name), place);
+  Label(canvas, "loadingText", Inset({72, 0, 0, 0}), "", {theme::bodySize, theme::deepBerry});
+  Spinner(canvas, Left(28, {48, 48}));
+  canvas.SetActive(false);
+  return canvas;
+}
+
+void BuildOlderTitle(Object& scene) {
+  Object& page = Page(scene, theme::sky);
+  ClipScreen(page);
+  auto& title = page.Add<TitleVideoManager>();
+  title.networkMgr = page.AddChild("NetworkManager").Add<content::older::NetworkManager>();
+  title.loadingCanvas = {LoadingCanvas(page, "loadingWide", Bottom(72, {420, 80})),
+                         LoadingCanvas(page, "loadingTallest", Bottom(150, {420, 80})),
+                         LoadingCanvas(page, "loadingTall", Bottom(96, {420, 80}))};
 }
 
 void BuildPolicyRow(Object& list, std::string name) {
@@ -76,6 +99,7 @@ void BuildPolicyPopup(Object& object) {
 void RegisterStartupScenes() {
   Scenes().Register(ColoringParameters::IntroScene, BuildIntro);
   Scenes().Register(ColoringParameters::TitleScene, BuildTitle);
+  Scenes().Register(coloring::older::titleScene, BuildOlderTitle);
   ProvideTemplate(PolicyPopup::path, "PolicyCanvas", BuildPolicyPopup);
 }
 

@@ -100,9 +100,12 @@ bool UIManagerBridge::IsGalleryEmpty() const { return galleryContentManager->IsG
 
 void UIManagerBridge::ShowEmptyGalleryView() { galleryContentManager->ShowGalleryEmptyView(); }
 
+std::array<Handle<Toggle>, 5> TabBarUIManager::Toggles() const {
+  return {homeToggleBtn, colorToggleBtn, galleryToggleBtn, interactiveToggleBtn, mypageToggleBtn};
+}
+
 void TabBarUIManager::Start() {
-  const std::array toggles{homeToggleBtn, colorToggleBtn, galleryToggleBtn, interactiveToggleBtn,
-                           mypageToggleBtn};
+  const auto toggles = Toggles();
   for (std::size_t i = 0; i < toggles.size(); ++i) {
     const auto type = static_cast<PanelType>(i);
     toggles[i]->onValueChanged.Subscribe(*this, [this, type](bool isOn) { OnTab(type, isOn); });
@@ -116,9 +119,8 @@ void TabBarUIManager::Start() {
 
 void TabBarUIManager::SetInitHomeView() {
   const PanelType before = *ColoringParameters::panelTypeBefore;
-  const std::array toggles{homeToggleBtn, colorToggleBtn, galleryToggleBtn, interactiveToggleBtn,
-                           mypageToggleBtn};
-  toggles.at(static_cast<std::size_t>(before))->SetIsOnWithoutNotify(true);
+  // The tab that is on is that of the panel shown.
+  Toggles().at(static_cast<std::size_t>(before))->SetIsOnWithoutNotify(true);
   UIManagerBridge::Instance()->ActivePanel(before);
   SetActiveTopPanel(before, true);
 }

@@ -88,6 +88,8 @@ class TabBarUIManager : public engine::Component {
   void DisableAllTopPanels();
 
  private:
+  // In the order of PanelType.
+  [[nodiscard]] std::array<engine::Handle<engine::Toggle>, 5> Toggles() const;
   void OnTab(PanelType type, bool isOn);
 };
 

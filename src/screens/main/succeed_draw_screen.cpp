@@ -2,36 +2,18 @@
 
 #include "coloring/check/social_info.h"
 #include "content/storage/save_system.h"
-#include "content/storage/stored_string_array.h"
 #include "device/analytics.h"
 #include "device/share.h"
 #include "device/toasts.h"
-#include "engine/storage/preferences.h"
-#include "framework/app/coloring_parameters.h"
-#include "framework/app/fixed_constant_data.h"
 #include "framework/services/ad_manager.h"
 #include "framework/sound/coloring_sound_manager.h"
-#include "painting/canvas/texture_utils.h"
 #include "painting/saver/texture_saver.h"
+#include "screens/main/finished_work.h"
 
 namespace screens {
 
 using namespace engine;
 using content::SaveSystem;
-using content::StoredStringArray;
-using framework::ColoringParameters;
-
-namespace {
-
-bool IsKorean() { return Preferences().GetString(ColoringParameters::Language) == ColoringParameters::KO; }
-
-void RemoveFromList(std::string_view key, const std::string& fileName) {
-  std::vector<std::string> names = StoredStringArray::Read(key);
-  std::erase(names, fileName);
-  StoredStringArray::Write(key, names);
-}
-
-}  // namespace
 
 void SuccedDrawPanelManager::Start() {
   cancelBtn->onClick.Subscribe(*this, &SuccedDrawPanelManager::CancelAction);
@@ -45,14 +27,7 @@ void SuccedDrawPanelManager::SetSucceedPaintThumbnail(const TexturePtr& thumbnai
   id = std::move(contentID);
   fileName = std::move(contentFileName);
   isMandala = isContentMandala;
-  constexpr int side = framework::FixedConstantData::thumbnailSize;
-  Texture picture({side, side});
-  if (thumbnail) {
-    painting::TextureUtils::MergeTexture(picture, thumbnail);
-    painting::TextureUtils::MergeTexture(picture, thumbnail);
-  }
-  painting::TextureUtils::MergeTexture(picture, IsKorean() ? waterMarkKO : waterMarkEN);
-  thumbailTextureWithWaterMark = painting::TextureUtils::ToTexutre2D(picture);
+  thumbailTextureWithWaterMark = WatermarkedThumbnail(thumbnail, waterMarkKO, waterMarkEN);
   thumbnailView->texture = thumbailTextureWithWaterMark;
 }
 
@@ -64,14 +39,8 @@ void SuccedDrawPanelManager::SucceedAction() {
 void SuccedDrawPanelManager::ResetAction() {
   framework::PlayButtonSound();
   device::Analytics().LogEvent("succeed_new_painting");
-  if (!isMandala) Preferences().DeleteKey(id);
-  Preferences().DeleteKey(fileName);
-  if (isMandala) {
-    RemoveFromList(ColoringParameters::SavedFileNameMandalaParameter, fileName);
-    SaveSystem::Instance().RemoveMandalaCoverTexture(fileName);
-  } else {
-    RemoveFromList(ColoringParameters::SavedFileNameParameter, fileName);
-  }
+  ForgetWork(id, fileName, isMandala);
+  if (isMandala) SaveSystem::Instance().RemoveMandalaCoverTexture(fileName);
   succeedDrawEvent.Raise();
 }
 
@@ -84,13 +53,13 @@ void SuccedDrawPanelManager::SaveAction() {
 // Only a picture that the album took is reported as saved.
 Routine SuccedDrawPanelManager::ReportAlbumSave(std::future<bool> saved) {
   co_await Until([&saved] { return saved.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-  if (saved.get()) device::ShowToast(IsKorean() ? "작품이 저장되었어요." : "Artwork saved.");
+  if (saved.get()) device::ShowToast(AlbumSavedText());
 }
 
 void SuccedDrawPanelManager::ShareAction() {
   using coloring::SocialInfo;
   device::Analytics().LogEvent("share_painting");
-  const int language = IsKorean() ? SocialInfo::LANGUAGETYPE_KOREAN : SocialInfo::LANGUAGETYPE_ENGLISH;
+  const int language = IsContentKorean() ? SocialInfo::LANGUAGETYPE_KOREAN : SocialInfo::LANGUAGETYPE_ENGLISH;
   device::Share({.attachment = device::NamedPicture{thumbailTextureWithWaterMark, fileName},
                  .subject = SocialInfo::SUBJECT,
                  .text = SocialInfo::TextIn(language),

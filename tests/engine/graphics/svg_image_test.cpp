@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/codecs.h"
+#include "engine/storage/files.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -45,11 +46,37 @@ TEST(SvgImage, ColoursHaveStraightAlpha) {
 }
 
 TEST(SvgImage, CannotReadFiles) {
-  const std::string file = support::Fixture("red-over-blue.png");
-  for (const std::string& address : {file, "file://" + file}) {
-    const SvgImage image(
-        Svg("viewBox='0 0 2 2'", fmt::format("<image href='{}' width='2' height='2'/>", address)));
-    EXPECT_EQ(Sketch(image.Render({2, 2})), ".. .. ");
+  // Each of these files would paint the whole drawing black if it were read.
+  const support::TempFolder folder;
+  const std::string png = support::Fixture("red-over-blue.png");
+  const std::string black = (folder / "black.svg").string();
+  const std::string rect = (folder / "rect.xml").string();
+  const std::string css = (folder / "black.css").string();
+  WriteFile(black, Svg("", "<rect id='r' width='2' height='2'/>"));
+  WriteFile(rect, "<rect xmlns='http://www.w3.org/2000/svg' width='2' height='2'/>");
+  WriteFile(css, "rect { fill: #000 }");
+
+  const std::string namespaces =
+      "viewBox='0 0 2 2' xmlns:xlink='http://www.w3.org/1999/xlink' "
+      "xmlns:xi='http://www.w3.org/2001/XInclude'";
+  const std::string drawings[] = {
+      Svg(namespaces, fmt::format("<image href='{}' width='2' height='2'/>", png)),
+      Svg(namespaces, fmt::format("<image href='file://{}' width='2' height='2'/>", png)),
+      Svg(namespaces, fmt::format("<image xlink:href='file://{}' width='2' height='2'/>", png)),
+      Svg(namespaces, fmt::format("<use xlink:href='file://{}#r'/>", black)),
+      Svg(namespaces, fmt::format("<use href='{}#r'/>", black)),
+      Svg(namespaces, fmt::format("<xi:include href='file://{}' parse='xml'/>", rect)),
+      Svg(namespaces, fmt::format("<style>@import url('file://{}');</style><rect width='2' height='2' "
+                                  "fill='none'/>",
+                                  css)),
+      fmt::format("<!DOCTYPE svg [<!ENTITY rect SYSTEM 'file://{}'>]>{}", rect, Svg(namespaces, "&rect;")),
+  };
+  for (const std::string& drawing : drawings) {
+    try {
+      EXPECT_EQ(Sketch(SvgImage(drawing).Render({2, 2})), ".. .. ") << drawing;
+    } catch (const PictureError&) {
+      // Refusing the whole drawing reads nothing either.
+    }
   }
 }
 

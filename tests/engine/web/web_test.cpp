@@ -58,18 +58,25 @@ TEST_F(WebTest, ReportsEveryKindOfFailure) {
   const std::string file = "file://" + server.CertificateFile();
   server.Fail("/broken");
   server.Redirect("/to-file", file);
+  server.Redirect("/to-ftp", "ftp://127.0.0.1:1/list");
   server.Redirect("/loop", server.Url("/loop"));
   server.Stall("/stall");
   server.Answer("/long", std::string(101, 'x'));
+  server.SendEndlessly("/endless");
   Trust(server.CertificateFile(), 0.5);
   Relaunch();
 
-  for (const auto& url : {server.Url("/broken"), server.Url("/to-file"), server.Url("/loop"),
-                          server.Url("/stall"), server.Url("/long"), file, std::string("no address")}) {
+  for (const auto& url :
+       {server.Url("/broken"), server.Url("/to-file"), server.Url("/to-ftp"), server.Url("/loop"),
+        server.Url("/stall"), server.Url("/long"), server.Url("/endless"), file, std::string("no address")}) {
     const Response response = Await(Web().Get(url, 100));
     EXPECT_FALSE(response.Succeeded()) << url;
     EXPECT_EQ(response.body, "") << url;
   }
+  // Without a limit of its own a request still stops at the default one.
+  const Response endless = Await(Web().Get(server.Url("/endless")));
+  EXPECT_THAT(endless.error, testing::HasSubstr("too large"));
+  EXPECT_EQ(endless.body, "");
 }
 
 TEST_F(WebTest, ShowsProgressAndGivesUpCancelledRequestsForThoseThatWait) {

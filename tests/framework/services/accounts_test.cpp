@@ -66,6 +66,17 @@ TEST_F(Accounts, EachReplyRunsOnlyTheCallbackOfItsOwnRequestAndOnlyOnce) {
   EXPECT_THROW(CallbackManager::OnStatusResultCallback("not json"), std::invalid_argument);
 }
 
+TEST_F(Accounts, AReplyNestedTooDeeplyIsRefusedLikeOneThatIsNoJson) {
+  constexpr std::size_t depth = 1 << 20;
+  const std::string reply =
+      R"({"identifier": "a", "value": )" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  for (const auto callback :
+       {&CallbackManager::KOVCallback, &CallbackManager::AndroidKOVCallback,
+        &CallbackManager::OnBooleanResultCallback, &CallbackManager::OnStatusResultCallback}) {
+    EXPECT_THROW(callback(reply), std::invalid_argument);
+  }
+}
+
 TEST_F(Accounts, ThePagesOpenOnlyForWhoeverPassesTheGate) {
   ObKOVWrapper::OpenTerms();
   Frames();

@@ -1,15 +1,21 @@
+#include <fstream>
+
 #include "content/storage/coloring_cache_data_store_manager.h"
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "engine/web/web.h"
 #include "framework/app/coloring_parameters.h"
 #include "framework/services/app_folder.h"
-#include "painting/saver/texture_saver.h"
 #include "screens/main/gallery_tab.h"
 #include "screens/main/home_tab.h"
+#include "screens/main/mypage_tab.h"
+#include "screens/main/tabbar_manager.h"
 #include "support/engine_fixture.h"
+#include "support/saved_works.h"
 
 namespace screens {
 namespace {
@@ -18,14 +24,15 @@ using namespace engine;
 using namespace testing;
 using content::StoredStringArray;
 using framework::ColoringParameters;
+using support::StoreWork;
 
 // The app at its main screen, over the bundled catalogue, with a coloring scene that only takes the page.
 class MainScreen : public support::Journey {
  protected:
-  void Launch(std::string_view firstScene = ColoringParameters::MainScene) {
+  void Launch(std::string_view firstScene = ColoringParameters::MainScene, bool realColoring = false) {
     options.firstScene = firstScene;
     Relaunch();
-    Scenes().Register(ColoringParameters::ColoringScene, [](Object&) {});
+    if (!realColoring) Scenes().Register(ColoringParameters::ColoringScene, [](Object&) {});
   }
 
   void Enter() {
@@ -33,33 +40,8 @@ class MainScreen : public support::Journey {
     Do("until scene TestMainScene");
   }
 
-  // A saved work as the coloring screen leaves it: its thumbnail, its list entry and the keys of a page.
-  static void StoreWork(const std::string& fileName, const std::string& contentID,
-                        bool withThumbnail = true) {
-    const bool mandala = contentID.empty();
-    if (withThumbnail) {
-      painting::TextureSaver::SaveTexture(Texture({512, 512}, Rgba{200, 40, 90, 255}), fileName,
-                                          painting::TextureSaver::thumbnailPrefix);
-    }
-    const auto key = mandala ? ColoringParameters::SavedFileNameMandalaParameter
-                             : ColoringParameters::SavedFileNameParameter;
-    auto names = StoredStringArray::Read(key);
-    names.push_back(fileName);
-    StoredStringArray::Write(key, names);
-    if (!mandala) {
-      Preferences().SetString(contentID, fileName);
-      Preferences().SetString(fileName, contentID);
-    }
-  }
-
   static std::string WorkName(int index) {
     return Visible(fmt::format("work-{}", index)).Require<GalleryContentPooledObject>().GetStoredFileName();
-  }
-
-  static int CountVisible(std::string_view prefix, std::string_view under) {
-    int count = 0;
-    Visible(under).VisitActive([&](Object& object) { count += object.name.starts_with(prefix) ? 1 : 0; });
-    return count;
   }
 };
 
@@ -74,6 +56,44 @@ TEST_F(MainScreen, AFirstLaunchAsksForAllThreeTermsThenReachesHome) {
   EXPECT_EQ(Preferences().GetInt("policy_agree"), 1);
   EXPECT_TRUE(IsVisible("page-pomberry-balloons"));
   EXPECT_EQ(Preferences().GetInt(ColoringParameters::IsStartApplication), 1);
+}
+
+TEST_F(MainScreen, AFirstLaunchInKoreaAsksForPushAndTheNoticeBeforeTheTerms) {
+  config.locale = "ko_KR";
+  Launch(ColoringParameters::IntroScene);
+  Do("until visible alert-ok");
+  EXPECT_TRUE(IsVisible("PermissionCanvas"));
+  EXPECT_FALSE(IsVisible("ok_btn"));
+  Do("tap alert-ok\ntap PermissionCanvas/dialog/button\nuntil visible ok_btn");
+  EXPECT_EQ(Preferences().GetInt("isPushAgree"), 1);
+  EXPECT_NE(Preferences().GetInt("permissionNotice"), 0);
+}
+
+TEST_F(MainScreen, EachEntryRestoresTheLastPanelWithItsTabAndTopWindow) {
+  Enter();
+  Do("tap galleryToggleBtn");
+  Scenes().Load(ColoringParameters::MainScene);
+  Frames(2);
+  EXPECT_TRUE(IsVisible("galleryTop"));
+  EXPECT_FALSE(IsVisible("homeTop"));
+  EXPECT_TRUE(IsVisible("galleryIntroText"));
+  const auto& tab = Visible("galleryToggleBtn").Require<Toggle>();
+  EXPECT_TRUE(tab.IsOn());
+  EXPECT_EQ(tab.image->sprite, Visible("tabbar").Require<TabbarManager>().pressedGalleryBtn);
+  // The first return only marks that one happened; later ones bring an interstitial.
+  EXPECT_EQ(Preferences().GetInt(ColoringParameters::IsFirstEndInterstitialADs), 1);
+}
+
+TEST_F(MainScreen, OnlyAScreenWiderThan1480TakesTheTabletLayout) {
+  for (const auto& [size, tablet] : {std::pair{IVec2{1480, 2560}, false}, {IVec2{1536, 2048}, true}}) {
+    SCOPED_TRACE(size.x);
+    config.screenSize = size;
+    Enter();
+    EXPECT_EQ(IsVisible("homeTabletGrid"), tablet);
+    EXPECT_EQ(IsVisible("homePhoneGrid"), !tablet);
+    Do("tap colorToggleBtn");
+    EXPECT_EQ(Visible("pageGrid/content").Require<GridLayout>().columns, tablet ? 3 : 2);
+  }
 }
 
 TEST_F(MainScreen, TheLibraryShowsTheFirstCategoryAndFiltersWithoutDuplicates) {
@@ -144,6 +164,65 @@ TEST_F(MainScreen, ASavedPageOpensTheFinishedPanelAndStartingAgainForgetsIt) {
   EXPECT_THAT(StoredStringArray::Read(ColoringParameters::SavedFileNameParameter), IsEmpty());
   EXPECT_EQ(content::ColoringCacheDataStoreManager::Instance().coloringContentCache->id, "pomberry-balloons");
   EXPECT_FALSE(*ColoringParameters::isMandala);
+}
+
+TEST_F(MainScreen, APageIsColoredSavedContinuedAndStartedAgainFromTheGallery) {
+  Launch(ColoringParameters::MainScene, true);
+  Do("until scene TestMainScene\ntap colorToggleBtn\ntap category-sea\ntap page-happy-whale\n"
+     "until scene ColoringTestScene\nwait 1\ntap tool-bucket\ndot 0.5 0.5\nwait 1\ntap saveButton\n"
+     "until scene coloringCheckScene\ntap goGalleryBtn\nuntil scene TestMainScene\nwait 1");
+  const std::string work = WorkName(0);
+  EXPECT_EQ(Preferences().GetString("happy-whale"), work);
+  Do("tap work-0\ntap succeedBtn\nuntil scene ColoringTestScene");
+  EXPECT_EQ(content::ColoringCacheDataStoreManager::Instance().coloringContentCache->id, "happy-whale");
+
+  Launch(ColoringParameters::MainScene, true);
+  Do("until scene TestMainScene\ntap galleryToggleBtn\ntap work-0\ntap resetBtn\nuntil scene "
+     "ColoringTestScene");
+  EXPECT_EQ(Preferences().GetString("happy-whale"), "");
+  Launch(ColoringParameters::MainScene, true);
+  Do("until scene TestMainScene\ntap galleryToggleBtn");
+  EXPECT_TRUE(IsVisible("galleryIntroText"));
+}
+
+TEST_F(MainScreen, TheFinishedPanelSaysSavedOnlyWhenTheAlbumTookThePicture) {
+  const auto blocked = config.dataFolder.parent_path() / "not-a-folder";
+  std::ofstream(blocked) << "a file";
+  for (const bool albumWorks : {true, false}) {
+    SCOPED_TRACE(albumWorks);
+    const auto album = albumWorks ? config.dataFolder.parent_path() / "album" : blocked / "album";
+    config.settings = fmt::format(R"({{"albumDir": "{}"}})", album.string());
+    Launch();
+    StoreWork("240101000001.jpg", "pomberry-balloons");
+    Do("until scene TestMainScene\ntap page-pomberry-balloons\ntap saveBtn\nwait 1");
+    EXPECT_EQ(IsVisible("toast"), albumWorks);
+    EXPECT_EQ(std::filesystem::exists(album / "ColoringSave/Export-240101000001.jpg"), albumWorks);
+  }
+}
+
+TEST_F(MainScreen, MyPageShowsTheSignedInAccountUntilItSignsOut) {
+  Enter();
+  Do("tap mypageToggleBtn\ntap signupBtn\ntap signUp/dialog/account-email\ntype kim@example.com\n"
+     "tap signUp/dialog/account-password\ntype berries123\ntap account-repeat\ntype berries123\n"
+     "tap signUp/dialog/account-submit\nwait 1\ntap loginBtn\ntap signIn/dialog/account-email\n"
+     "type kim@example.com\ntap signIn/dialog/account-password\ntype berries123\n"
+     "tap signIn/dialog/account-submit\nwait 1");
+  EXPECT_EQ(Visible("userAccountText").Require<Text>().text, "kim@example.com");
+  EXPECT_FALSE(IsVisible("loginView"));
+  Do("tap membershipSignOutBtn\ntap alert-ok\nwait 0.5");
+  EXPECT_TRUE(IsVisible("loginBtn"));
+  EXPECT_EQ(*MembershipUserData::userType, UserType::NotLogined);
+}
+
+TEST_F(MainScreen, AFailedDownloadLiftsTheCoverAndSaysSo) {
+  Enter();
+  Web().SetOffline(true);
+  Do("tap page-little-lion\nwait 1");
+  EXPECT_TRUE(IsVisible("toast"));
+  EXPECT_FALSE(IsVisible("loading"));
+  EXPECT_EQ(Scenes().CurrentName(), "TestMainScene");
+  Do("tap colorToggleBtn\ntap page-happy-whale\nwait 1");
+  EXPECT_FALSE(IsVisible("loading"));
 }
 
 TEST_F(MainScreen, AnOfflineStartShowsTheNoInternetPanelUntilTheNetworkIsBack) {

@@ -6,6 +6,7 @@
 #include "device/random.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
+#include "framework/services/json_values.h"
 
 namespace framework {
 
@@ -21,11 +22,11 @@ struct JsonConstant {
   static constexpr auto JSON_STATUS = "status";
 };
 
-// The parser's own complaint would quote the text, and with it a token, in the log.
+// The parser's own complaint would quote the text, and with it a token, in the log. A reply nested so deeply
+// that writing it to the log would exhaust the stack is refused too.
 json ParseReply(const std::string& text) {
-  json reply = json::parse(text, nullptr, false);
-  if (!reply.is_object()) throw std::invalid_argument("A reply of the account library is not a JSON object");
-  return reply;
+  if (!IsJsonObject(text)) throw std::invalid_argument("A reply of the account library is not a JSON object");
+  return json::parse(text);
 }
 
 struct CallbackPayload {

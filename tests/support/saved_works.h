@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace support {
+
+// A saved work as a coloring screen leaves it: its pictures, its list entry and, for a page (one with a
+// content id), its two keys.
+void StoreWork(const std::string& fileName, const std::string& contentID, bool withThumbnail = true);
+
+}  // namespace support
