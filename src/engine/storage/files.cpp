@@ -132,6 +132,16 @@ void CommitTogether(std::span<StagedFile* const> files, const fs::path& folder) 
 
 namespace {
 
+// Whether a line of a note names a write beside its place, inside the folder: a damaged note moves nothing
+// else.
+bool IsNoted(const fs::path& unfinished, const fs::path& path) {
+  const auto inside = [](const fs::path& name) {
+    return name.is_relative() && !name.empty() && *name.begin() != ".." && name.filename() != "..";
+  };
+  return inside(unfinished) && inside(path) && unfinished.parent_path() == path.parent_path() &&
+         unfinished.filename().native().starts_with(unfinishedPrefix);
+}
+
 // Puts in place each file of a killed commit that is still waiting beside its place.
 void FinishCommit(const fs::path& folder, const fs::path& note) {
   const auto lines = ReadFile(note);
@@ -141,9 +151,11 @@ void FinishCommit(const fs::path& folder, const fs::path& note) {
     text.remove_prefix(std::min(text.size(), line.size() + 1));
     const std::size_t tab = line.find('\t');
     if (tab == line.npos) continue;
-    const fs::path unfinished = folder / line.substr(0, tab);
-    const fs::path path = folder / line.substr(tab + 1);
-    if (rename(unfinished.c_str(), path.c_str()) == 0) SyncFolder(path.parent_path());
+    const fs::path unfinished = fs::path(line.substr(0, tab)).lexically_normal();
+    const fs::path path = fs::path(line.substr(tab + 1)).lexically_normal();
+    if (!IsNoted(unfinished, path)) continue;
+    if (rename((folder / unfinished).c_str(), (folder / path).c_str()) == 0)
+      SyncFolder((folder / path).parent_path());
   }
   unlink(note.c_str());
   LogWarning("A commit that was cut short is finished: {}", note.filename().string());

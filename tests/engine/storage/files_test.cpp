@@ -121,5 +121,19 @@ TEST(DataFolder, FinishesACommitThatAKillCutShort) {
   }
 }
 
+TEST(DataFolder, MovesNothingOutOfItByADamagedNote) {
+  const support::TempFolder folder;
+  const auto data = folder / "data";
+  WriteFile(data / ".unfinished-write-1", "new");
+  WriteFile(data / "x/.unfinished-write-2", "new");
+  WriteFile(
+      data / ".commit-1",
+      ".unfinished-write-1\t../outside\nx/.unfinished-write-2\twork\n/.unfinished-write-1\tx/work\nbroken\n");
+  const DataFolderLock lock(data);
+  EXPECT_FALSE(std::filesystem::exists(folder / "outside"));
+  EXPECT_THAT(NamesIn(data), UnorderedElementsAre(".lock", "x"));
+  EXPECT_THAT(NamesIn(data / "x"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine
