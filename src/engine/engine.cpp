@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/run_state.h"
 #include "engine/core/workers.h"
 #include "engine/input/input.h"
@@ -89,6 +90,7 @@ struct Engine::Services {
 
 Engine::Engine(const EngineConfig& config) {
   if (running) throw std::logic_error("An engine is already running");
+  ReturnLargeBlocksWhenFreed();
   services_ = std::make_unique<Services>(config);
   running = services_.get();
 }

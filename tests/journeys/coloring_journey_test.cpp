@@ -34,6 +34,7 @@ class Coloring : public support::ColoringJourney {
     return StoredStringArray::Read(ColoringParameters::SavedFileNameMandalaParameter);
   }
   static std::string ToastText() { return Visible("toast-text").Require<Text>().text; }
+  static bool HasSaved() { return CurrentScene() == ColoringParameters::ColoringCheckScene; }
   fs::path Cache() const { return config.dataFolder / "_CacheData"; }
 };
 
@@ -131,12 +132,16 @@ TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
 
   Do("tap tool-brush\nstroke 0.1 0.1 0.9 0.12");
   const Texture painted = PaintLayer();
-  for (int nth = 1; nth <= 3; ++nth) {
+  // Each write of the later save fails in turn, until there is none left to fail.
+  for (int nth = 1;; ++nth) {
     SCOPED_TRACE(nth);
     {
       const WriteFault full(nth);
-      Do("tap saveButton\nwait 0.2");
+      Do("tap saveButton");
+      ASSERT_TRUE(RunUntil([] { return IsVisible("alert-ok") || HasSaved(); }));
     }
+    if (HasSaved()) break;
+    ASSERT_LT(nth, 20);
     Do("until visible alert-ok");
     Shoot("full-disk");
     Do("tap alert-ok");
@@ -145,21 +150,30 @@ TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
     EXPECT_TRUE(support::SamePixels(*SavedPicture("Export-", name), *exported));
     EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), *layer));
   }
+  EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), painted));
 
   // A first save that fails at any of its writes, the record's and the keys' included, leaves no name behind.
   Launch();
   OpenPage("little-lion");
-  for (int nth = 1; nth <= 5; ++nth) {
+  for (int nth = 1;; ++nth) {
     SCOPED_TRACE(nth);
     {
       const WriteFault full(nth);
-      Do("tap saveButton\nwait 0.2\ntap alert-ok");
+      Do("tap saveButton");
+      ASSERT_TRUE(RunUntil([] { return IsVisible("alert-ok") || HasSaved(); }));
     }
+    if (HasSaved()) break;
+    ASSERT_LT(nth, 20);
+    Do("tap alert-ok");
     EXPECT_EQ(Pages(), std::vector{name});
     EXPECT_FALSE(Preferences().HasKey("little-lion"));
   }
-  Do("tap saveButton\nuntil scene coloringCheckScene");
   EXPECT_THAT(Pages(), SizeIs(2));
+
+  // After a relaunch both works open with what was last saved.
+  Launch();
+  OpenPage(page);
+  EXPECT_TRUE(support::SamePixels(PaintLayer(), painted));
 }
 
 TEST_F(Coloring, APageThatCannotBeOpenedIsDroppedAndTheMainScreenLoads) {

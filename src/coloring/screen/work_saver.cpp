@@ -80,12 +80,11 @@ namespace {
 template <class Record>
 SavedWork SavePage(const WorkLayers& layers, const Record& record, const std::string& known,
                    int thumbnailResolution) {
-  const bool isFirstSave = known.empty();
-  SavedWork work =
-      WritePictures(layers, isFirstSave ? NewWorkName(Time().LocalNow()) : known, thumbnailResolution, false);
+  // The record goes first: once the pictures are replaced, nothing is left to fail a later save.
   content::JsonUtil::SaveJsonObj(record);
+  if (!known.empty()) return WritePictures(layers, known, thumbnailResolution, false);
+  SavedWork work = WritePictures(layers, NewWorkName(Time().LocalNow()), thumbnailResolution, false);
   Preferences().SaveOrRevert([&] {
-    if (!isFirstSave) return;
     List(ColoringParameters::SavedFileNameParameter, work.fileName);
     Preferences().SetString(work.fileName, record.id);
     Preferences().SetString(record.id, work.fileName);

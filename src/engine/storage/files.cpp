@@ -8,6 +8,7 @@
 #include <climits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/graphics/codecs.h"
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view unfinishedPrefix = ".unfinished-write-";
+constexpr std::string_view commitPrefix = ".commit-";
 
 [[noreturn]] void ThrowErrno(const fs::path& path) {
   const std::error_code error(errno, std::generic_category());
@@ -114,8 +116,62 @@ void WriteCacheFile(const fs::path& path, std::string_view bytes) {
   StagedFile(path, bytes, Durability::Cached).Commit();
 }
 
+void CommitTogether(std::span<StagedFile* const> files, const fs::path& folder) {
+  static std::atomic<unsigned> serial;
+  const fs::path base = fs::absolute(folder);
+  std::string lines;
+  for (const StagedFile* file : files) {
+    lines += fmt::format("{}\t{}\n", file->unfinished_.lexically_relative(base).string(),
+                         fs::absolute(file->path_).lexically_relative(base).string());
+  }
+  const fs::path note = base / fmt::format("{}{}-{}", commitPrefix, getpid(), ++serial);
+  WriteFile(note, lines);
+  for (StagedFile* file : files) file->Commit();
+  unlink(note.c_str());
+}
+
+namespace {
+
+// Whether a line of a note names a write beside its place, inside the folder: a damaged note moves nothing
+// else.
+bool IsNoted(const fs::path& unfinished, const fs::path& path) {
+  const auto inside = [](const fs::path& name) {
+    return name.is_relative() && !name.empty() && *name.begin() != ".." && name.filename() != "..";
+  };
+  return inside(unfinished) && inside(path) && unfinished.parent_path() == path.parent_path() &&
+         unfinished.filename().native().starts_with(unfinishedPrefix);
+}
+
+// Puts in place each file of a killed commit that is still waiting beside its place.
+void FinishCommit(const fs::path& folder, const fs::path& note) {
+  const auto lines = ReadFile(note);
+  std::string_view text = lines.value_or("");
+  while (!text.empty()) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(text.size(), line.size() + 1));
+    const std::size_t tab = line.find('\t');
+    if (tab == line.npos) continue;
+    const fs::path unfinished = fs::path(line.substr(0, tab)).lexically_normal();
+    const fs::path path = fs::path(line.substr(tab + 1)).lexically_normal();
+    if (!IsNoted(unfinished, path)) continue;
+    if (rename((folder / unfinished).c_str(), (folder / path).c_str()) == 0)
+      SyncFolder((folder / path).parent_path());
+  }
+  unlink(note.c_str());
+  LogWarning("A commit that was cut short is finished: {}", note.filename().string());
+}
+
+}  // namespace
+
 void RemoveUnfinishedWrites(const fs::path& folder) {
   std::error_code error;
+  std::vector<fs::path> notes;
+  for (fs::directory_iterator entry(folder, error); !error && entry != fs::end(entry);
+       entry.increment(error)) {
+    if (entry->path().filename().native().starts_with(commitPrefix)) notes.push_back(entry->path());
+  }
+  for (const fs::path& note : notes) FinishCommit(folder, note);
+  error.clear();
   fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
   for (; !error && entry != fs::end(entry); entry.increment(error)) {
     if (entry->path().filename().native().starts_with(unfinishedPrefix)) unlink(entry->path().c_str());

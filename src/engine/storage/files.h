@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,12 +39,20 @@ class StagedFile {
   void Commit();
 
  private:
+  friend void CommitTogether(std::span<StagedFile* const> files, const std::filesystem::path& folder);
+
   std::filesystem::path path_;
   std::filesystem::path unfinished_;
   Durability durability_;
 };
 
-// Removes what killed writes left in and below a folder to which nobody is writing now.
+// Puts staged files in place so that a kill or a power cut leaves either all of them old or all of them new:
+// a note in the folder names them first, and the next start finishes what a killed commit began. The files
+// lie in or below the folder. Throws std::system_error; once the note is written, the new files win.
+void CommitTogether(std::span<StagedFile* const> files, const std::filesystem::path& folder);
+
+// Finishes the commits that a kill cut short, then removes what killed writes left, in and below a folder to
+// which nobody is writing now.
 void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 // Renames a damaged file to NAME.damaged, or NAME.damaged-2 and so on, and returns the new path. None when

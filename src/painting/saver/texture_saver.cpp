@@ -54,9 +54,11 @@ void TextureSaver::SaveTogether(std::span<const Picture> pictures, std::string_v
     const std::filesystem::path file = PictureFile(pictures[i].prefix, fileName);
     if (!file.empty()) staged[i].emplace(file, EncodePng(pictures[i].texture));
   });
+  std::vector<StagedFile*> together;
   for (auto& file : staged) {
-    if (file) file->Commit();
+    if (file) together.push_back(&*file);
   }
+  CommitTogether(together, Application().DataFolder());
 }
 
 std::future<bool> TextureSaver::SaveGallery(TexturePtr texture, std::string_view fileName,

@@ -34,8 +34,8 @@ class TextureSaver {
     const engine::Texture& texture;
   };
 
-  // Writes the pictures side by side and only then puts them in place, in their order: a full disk replaces
-  // none of them.
+  // Writes the pictures side by side and only then puts them in place, together: a full disk replaces none of
+  // them, and after a kill the next start finds all of them old or all of them new.
   static void SaveTogether(std::span<const Picture> pictures, std::string_view fileName);
 
   // Both cover all four prefixes, and neither throws.

@@ -1,5 +1,7 @@
 #include "engine/storage/files.h"
 
+#include <array>
+
 #include "engine/core/startup_error.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/write_fault.h"
@@ -78,6 +80,59 @@ TEST(DataFolder, IsClearedOfWhatAnInterruptedWriteLeft) {
   const DataFolderLock lock(atTheKill);
   EXPECT_THAT(NamesIn(atTheKill / "works"), ElementsAre("work"));
   EXPECT_EQ(ReadFile(atTheKill / "works/work"), "old");
+}
+
+// A kill while pictures that belong together are put in place: before their note is written, all stay old;
+// after it, between two of the renames, the next start puts the rest in place.
+TEST(DataFolder, FinishesACommitThatAKillCutShort) {
+  for (const bool noteWritten : {false, true}) {
+    SCOPED_TRACE(noteWritten);
+    const support::TempFolder folder;
+    const auto data = folder / "data";
+    const auto atTheKill = folder / "copy";
+    for (const char* name : {"x/work", "y/work"}) WriteFile(data / name, "old");
+    {
+      StagedFile first(data / "x/work", "new");
+      StagedFile second(data / "y/work", "new");
+      const WriteFault snapshot([&](const auto&) {
+        std::filesystem::copy(data, atTheKill, std::filesystem::copy_options::recursive);
+        return false;
+      });
+      const std::array files{&first, &second};
+      CommitTogether(files, data);
+    }
+    // What the kill leaves: the note in place, if it got so far, and the first file too.
+    if (noteWritten) {
+      std::vector<std::filesystem::path> unfinished;
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(atTheKill)) {
+        if (entry.path().filename().string().starts_with(".unfinished-write-")) unfinished.push_back(entry);
+      }
+      for (const auto& path : unfinished) {
+        if (path.parent_path() == atTheKill) std::filesystem::rename(path, atTheKill / ".commit-1");
+        if (path.parent_path() == atTheKill / "x") std::filesystem::rename(path, atTheKill / "x/work");
+      }
+    }
+    const DataFolderLock lock(atTheKill);
+    const std::string expected = noteWritten ? "new" : "old";
+    EXPECT_EQ(ReadFile(atTheKill / "x/work"), expected);
+    EXPECT_EQ(ReadFile(atTheKill / "y/work"), expected);
+    EXPECT_THAT(NamesIn(atTheKill), UnorderedElementsAre(".lock", "x", "y"));
+    EXPECT_THAT(NamesIn(atTheKill / "y"), ElementsAre("work"));
+  }
+}
+
+TEST(DataFolder, MovesNothingOutOfItByADamagedNote) {
+  const support::TempFolder folder;
+  const auto data = folder / "data";
+  WriteFile(data / ".unfinished-write-1", "new");
+  WriteFile(data / "x/.unfinished-write-2", "new");
+  WriteFile(
+      data / ".commit-1",
+      ".unfinished-write-1\t../outside\nx/.unfinished-write-2\twork\n/.unfinished-write-1\tx/work\nbroken\n");
+  const DataFolderLock lock(data);
+  EXPECT_FALSE(std::filesystem::exists(folder / "outside"));
+  EXPECT_THAT(NamesIn(data), UnorderedElementsAre(".lock", "x"));
+  EXPECT_THAT(NamesIn(data / "x"), IsEmpty());
 }
 
 }  // namespace
