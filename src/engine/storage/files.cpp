@@ -144,8 +144,8 @@ bool IsNoted(const fs::path& unfinished, const fs::path& path) {
 
 // Puts in place each file of a killed commit that is still waiting beside its place.
 void FinishCommit(const fs::path& folder, const fs::path& note) {
-  const auto lines = ReadFile(note);
-  std::string_view text = lines.value_or("");
+  const std::string lines = ReadFile(note).value_or("");
+  std::string_view text = lines;
   while (!text.empty()) {
     const std::string_view line = text.substr(0, text.find('\n'));
     text.remove_prefix(std::min(text.size(), line.size() + 1));
