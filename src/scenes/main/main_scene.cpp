@@ -124,7 +124,9 @@ void BuildMain(Object& scene) {
   BuildMandalaPanel(*panelManager.panels[3], main);
   BuildMyPagePanel(*panelManager.panels[4], main);
 
-  BuildTabbar(canvas.AddChild("tabbar", Sized(0, tabbarHeight)), tabbarBridge, tabBar);
+  Object& tabbar = canvas.AddChild("tabbar", Sized(0, tabbarHeight));
+  BuildTabbar(tabbar, tabbarBridge, tabBar);
+  tabletTop.tabBarRectTransform = tabbar;
   tabbarBridge.tabbarAdArea = canvas.AddChild("tabbarAdArea", Sized(0, 0));
   tabbarBridge.tabbarMgr->tabbarAdArea = tabbarBridge.tabbarAdArea;
   tabbarBridge.tabbarMgr->guideObject = canvas.AddChild("guide", Sized(0, 0));
@@ -146,6 +148,8 @@ TabbarManager& MakeTabbar(Object& bar) {
   auto& group = bar.Add<ToggleGroup>();
   LinearLayout& row = MakeRow(bar, 0);
   row.spreads = true;
+  // A tablet's bar is lower, so each tab shares the bar's height between its face and its label.
+  row.stretchesAcross = true;
   const std::array toggles{&manager.homeBtnToggle, &manager.coloringBtnToggle, &manager.galleryBtnToggle,
                            &manager.interactiveBtnToggle, &manager.mypageBtnToggle};
   const std::array pressed{&manager.pressedHomeBtn, &manager.pressedColoringBtn, &manager.pressedGalleryBtn,
@@ -157,10 +161,12 @@ TabbarManager& MakeTabbar(Object& bar) {
     auto& toggle = tab.Add<Toggle>();
     toggle.group = group;
     toggle.pressedScale = 0.94f;
-    toggle.image = tab.AddChild("face", Top(8, {112, 64})).Add<Image>();
+    toggle.image =
+        tab.AddChild("face", {{0.5f, 0.36f}, {0.5f, 1}, {0.5f, 1}, {0, -6}, {112, -6}}).Add<Image>();
     toggle.spriteState.disabled = toggle.image->sprite = TabFace(tabs[i].icon, false);
     *pressed[i] = TabFace(tabs[i].icon, true);
-    *labels[i] = Label(tab, "label", BottomStrip(40, 6), Translate(tabs[i].label), {.size = 22});
+    *labels[i] = Label(tab, "label", {{0, 0}, {1, 0.36f}, {0.5f, 0}, {0, 4}, {0, -4}},
+                       Translate(tabs[i].label), {.size = 22});
     (*labels[i])->wraps = false;
     *toggles[i] = toggle;
   }

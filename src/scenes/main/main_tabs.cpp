@@ -158,6 +158,8 @@ void BuildGalleryPanel(Object& panel, const Panels& main, Object& topWindow) {
   gallery.galleryViewObj = view.Owner();
   gallery.galleryEditBtn = RoundButton(topWindow, "galleryEditBtn", "edit", TopRight(side - 8, 14));
   main.canvas.Require<TabletUIChangeManager>().galleryGridLayoutGroup = layout;
+  main.canvas.Require<TabletTopPanelUIChangeManager>().galleryEditBtnRectTransform =
+      gallery.galleryEditBtn->Owner();
 
   Object& empty = panel.AddChild("galleryIntroText", Centred(560, 0, {0, 40}));
   MakeColumn(empty, 24).fitsContent = true;
