@@ -5,6 +5,7 @@
 #include "engine/storage/translations.h"
 #include "engine/ui/video_image.h"
 #include "framework/app/coloring_parameters.h"
+#include "framework/app/localized_widgets.h"
 #include "framework/ui/push_agree_dialog.h"
 #include "scenes/device/device_screens.h"
 #include "scenes/pieces/controls.h"
@@ -71,13 +72,17 @@ void BuildOlderTitle(Object& scene) {
                          LoadingCanvas(page, "loadingTall", Bottom(96, {420, 80}))};
 }
 
+// The rows are read by a grown-up, so their words are large: the size that the app's own terms row is given.
 void BuildPolicyRow(Object& list, std::string name) {
-  Object& row = list.AddChild(std::move(name), Sized(0, 170));
+  Object& row = list.AddChild(std::move(name), Sized(0, 190));
   CheckBox(row, "check_btn", Left(0));
-  Label(row, "message", Inset({104, 0, 0, 56}), "", {theme::bodySize, theme::ink, TextAlign::Left});
+  Text& message = Label(row, "message", Inset({104, 0, 0, 56}), "", {46, theme::ink, TextAlign::Left});
+  auto& sizes = message.Owner().Add<framework::TextUtility>();
+  sizes.ko_textSize = 50;
+  sizes.en_textSize = 46;
   Object& link = row.AddChild("link_btn", BottomLeft(100, 0, {220, 56}));
   link.Add<Button>();
-  Label(link, "txt", Whole(), "", {theme::smallSize, theme::deepGrape, TextAlign::Left});
+  Label(link, "txt", Whole(), "", {theme::buttonSize, theme::deepGrape, TextAlign::Left});
 }
 
 void BuildPolicyPopup(Object& object) {
@@ -86,7 +91,7 @@ void BuildPolicyPopup(Object& object) {
   object.Add<PolicyPopup>();
   Object& root = Dialog(object, "root", 640);
   Art(root, "pomberry", Sized(0, 150), "Art/pomberry");
-  Prose(root, "txt_title", "", {theme::titleSize, theme::deepBerry});
+  Prose(root, "txt_title", "", {56, theme::deepBerry});
   Object& list = root.AddChild("checklist");
   MakeColumn(list, 12).fitsContent = true;
   for (const char* row : {"privacy", "terms", "terms_app"}) BuildPolicyRow(list, row);
