@@ -27,6 +27,9 @@ void SnapToPixels(Patch& patch) {
   patch.softness *= scale;
   patch.rim *= scale;
   patch.rect = snapped;
+  // A mirrored picture keeps its mirroring in its texture, which now runs the other way.
+  if (patch.toOutput.linear[0].x < 0) std::swap(patch.uv.min.x, patch.uv.max.x);
+  if (patch.toOutput.linear[1].y < 0) std::swap(patch.uv.min.y, patch.uv.max.y);
   patch.toOutput = {};
 }
 
@@ -121,8 +124,8 @@ void Renderer::Draw(Patch patch, const Rect& area) {
   // Also for a patch outside the area, whose copy would otherwise count as unused.
   SDL_Texture* texture = nullptr;
   if (patch.texture) {
-    const Vec2 texelsPerPixel =
-        Vec2(patch.texture->Size()) * patch.uv.Size() / (patch.rect.Size() * patch.toOutput.Scale());
+    const Vec2 texelsPerPixel = Vec2(patch.texture->Size()) * glm::abs(patch.uv.Size()) /
+                                (patch.rect.Size() * patch.toOutput.Scale());
     const auto copy = textures_.Get(patch.texture, std::min(texelsPerPixel.x, texelsPerPixel.y));
     texture = copy.texture;
     patch.uv = {patch.uv.min * copy.extent, patch.uv.max * copy.extent};

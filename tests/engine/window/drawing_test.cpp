@@ -30,6 +30,29 @@ TEST_F(Drawing, TextureShowsRightWayUpAndFollowsItsEdits) {
   EXPECT_EQ(screen.At(201, 201), whitePixel);
 }
 
+// A negative scale mirrors the picture, as the drop-down arrow that turns over when its list opens.
+TEST_F(Drawing, ANegativeScaleMirrorsAPicture) {
+  Object& object = NewPage().AddChild("image", Centred(200, 200));
+  auto& image = object.Add<RawImage>();
+  image.texture = std::make_shared<Texture>(IVec2(100, 100), red);
+  const PixelRows corner = image.texture->Edit({{0, 0}, {50, 50}});
+  for (int y = 0; y < 50; ++y) std::ranges::fill(corner.Row(y), blue);
+  const IVec2 middle = Screen().Size() / 2;
+  const auto blueAt = [&](IVec2 offset) {
+    return CaptureScreen().At(middle.x + offset.x, middle.y + offset.y) == blue;
+  };
+  const IVec2 lowerLeft{-50, -50};
+  ASSERT_TRUE(blueAt(lowerLeft) || blueAt({-50, 50}));
+  const IVec2 original = blueAt(lowerLeft) ? lowerLeft : IVec2(-50, 50);
+
+  const std::pair<Vec2, IVec2> mirrors[] = {{{1, -1}, {1, -1}}, {{-1, 1}, {-1, 1}}, {{-1, -1}, {-1, -1}}};
+  for (const auto& [scale, moved] : mirrors) {
+    object.transform.scale = scale;
+    EXPECT_TRUE(blueAt(original * moved)) << scale.x << ", " << scale.y;
+    EXPECT_FALSE(blueAt(original)) << scale.x << ", " << scale.y;
+  }
+}
+
 TEST_F(Drawing, FineLinesAreFilteredDownAndACompressedTextureStaysCompressed) {
   auto& image = NewPage().AddChild("image", BottomLeft(0, 0, {128, 128})).Add<RawImage>();
   image.texture = std::make_shared<Texture>(IVec2(1024, 1024));
