@@ -70,11 +70,9 @@ HistoryBar AddHistoryBar(Object& page) {
   Button& home = RoundButton(page, "homeButton", "home", TopLeft(22, 18));
   Object& middle = Row(page, "history", Top(18, {320, theme::target}), 18);
   const Place place = Sized(theme::target, theme::target);
-  // There is nothing to undo or redo until the first stroke.
-  Button& undo = RoundButton(middle, "undoButton", "undo", place);
-  Button& redo = RoundButton(middle, "redoButton", "redo", place);
-  undo.interactable = redo.interactable = false;
-  return {home, undo, redo, RoundButton(middle, "resetButton", "trash", place)};
+  return {home, RoundButton(middle, "undoButton", "undo", place),
+          RoundButton(middle, "redoButton", "redo", place),
+          RoundButton(middle, "resetButton", "trash", place)};
 }
 
 Toggle& CheckBox(Object& parent, std::string name, const Place& place) {
