@@ -89,8 +89,12 @@ TEST_F(OlderMainRoad, StartsOfflineRetriesAndQuitsOnTwoBackPresses) {
 // The tune goes on playing through a coloring screen, from one source, at the volume the sliders give it.
 TEST_F(OlderMainRoad, KeepsOneTuneAndTheVolumesOfTheMyPage) {
   EnterWithColoring();
+  Do("tap colorToggleBtn\ntap category-sea");
   Preferences().SetFloat("bg_volume", 0.5f);
   Preferences().SetFloat("soundeffects_volume", 0.5f);
+  // A my page never shown leaves the volumes alone.
+  Color("page-dancing-octopus");
+  EXPECT_FLOAT_EQ(Preferences().GetFloat("bg_volume"), 0.5f);
   Do("tap mypageToggleBtn\nwait 0.2");
   auto* effects = Scenes().Find("soundVolumeSlider")->Get<Slider>();
   EXPECT_FLOAT_EQ(effects->Value(), 0.5f);
@@ -101,7 +105,7 @@ TEST_F(OlderMainRoad, KeepsOneTuneAndTheVolumesOfTheMyPage) {
   // The music volume is kept once the page is left.
   EXPECT_FLOAT_EQ(Preferences().GetFloat("bg_volume"), 0.5f);
 
-  Do("tap homeToggleBtn");
+  Do("tap colorToggleBtn\ntap category-sea");
   Color("page-happy-whale");
   EXPECT_FLOAT_EQ(Preferences().GetFloat("bg_volume"), 0.8f);
   const std::string tree = Do("tree");

@@ -76,9 +76,10 @@ void BuildBannerStrip(Object& column, MainSceneUIManager& ui) {
 // A word from Pomberry on how to begin. A touch puts it away, with the marker over the library tab.
 void BuildHomeGuide(Object& column) {
   Object& guide = column.AddChild("homeGuide", Sized(0, 132));
-  MakeRaised(guide, theme::blush, theme::cardRadius).raycastTarget = true;
-  Art(guide, "pomberry", Left(16, {100, 100}), "Art/pomberry");
-  Label(guide, "text", Inset({136, 24, 12, 12}), Translate("older_home_guide"),
+  Object& card = guide.AddChild("card", Inset({side, side, 0, 0}));
+  MakeRaised(card, theme::blush, theme::cardRadius).raycastTarget = true;
+  Art(card, "pomberry", Left(16, {100, 100}), "Art/pomberry");
+  Label(card, "text", Inset({136, 24, 12, 12}), Translate("older_home_guide"),
         {theme::bodySize, theme::ink, TextAlign::Left});
   guide.Add<ClickArea>();
   guide.Add<ActiveTogether>();
@@ -171,7 +172,7 @@ void BuildMyPagePanel(Object& panel, MainSceneUIManager& ui) {
   const std::string greeting = Translate("older_mypage_greeting");
   auto& intro = column.AddChild("myPageIntro").Add<ModifiyText>();
   intro.myPageIntroTxt = Prose(intro.Owner(), "myPageIntroTxt", greeting + Translate("older_mypage_intro"),
-                               {.color = theme::softInk});
+                               {theme::bodySize, theme::softInk});
   intro.index = CharacterCount(greeting);
 
   const main_scene::LoginControls login =
