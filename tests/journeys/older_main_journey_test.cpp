@@ -1,10 +1,14 @@
 #include <filesystem>
+#include <ranges>
 
 #include "coloring/older/older_names.h"
 #include "content/storage/image_data_manager.h"
 #include "engine/application.h"
+#include "engine/media/audio_source.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/selectable.h"
 #include "support/older_main_fixture.h"
 
 namespace {
@@ -80,6 +84,49 @@ TEST_F(OlderMainRoad, StartsOfflineRetriesAndQuitsOnTwoBackPresses) {
   EXPECT_FALSE(IsVisible("noInternetPanel"));
   Do("back\nwait 1\nback");
   EXPECT_TRUE(Application().IsQuitting());
+}
+
+// The tune goes on playing through a coloring screen, from one source, at the volume the sliders give it.
+TEST_F(OlderMainRoad, KeepsOneTuneAndTheVolumesOfTheMyPage) {
+  EnterWithColoring();
+  Do("tap colorToggleBtn\ntap category-sea");
+  Preferences().SetFloat("bg_volume", 0.5f);
+  Preferences().SetFloat("soundeffects_volume", 0.5f);
+  // A my page never shown leaves the volumes alone.
+  Color("page-dancing-octopus");
+  EXPECT_FLOAT_EQ(Preferences().GetFloat("bg_volume"), 0.5f);
+  Do("tap mypageToggleBtn\nwait 0.2");
+  auto* effects = Scenes().Find("soundVolumeSlider")->Get<Slider>();
+  EXPECT_FLOAT_EQ(effects->Value(), 0.5f);
+  effects->SetValue(0.2f);
+  Scenes().Find("bgVolumeSlider")->Require<Slider>().SetValue(0.8f);
+  EXPECT_FLOAT_EQ(Preferences().GetFloat("soundeffects_volume"), 0.2f);
+  EXPECT_FLOAT_EQ(Scenes().FindWithTag("soundMusic")->Require<AudioSource>().volume, 0.2f);
+  // The music volume is kept once the page is left.
+  EXPECT_FLOAT_EQ(Preferences().GetFloat("bg_volume"), 0.5f);
+
+  Do("tap colorToggleBtn\ntap category-sea");
+  Color("page-happy-whale");
+  EXPECT_FLOAT_EQ(Preferences().GetFloat("bg_volume"), 0.8f);
+  const std::string tree = Do("tree");
+  EXPECT_EQ(std::ranges::distance(std::views::split(tree, std::string_view("bgMusic"))) - 1, 1) << tree;
+  EXPECT_TRUE(Scenes().FindWithTag("bgMusic")->Require<AudioSource>().IsPlaying());
+}
+
+// Pomberry's word on the home puts itself away at a touch, and with it the marker over the library tab.
+TEST_F(OlderMainRoad, TheHomeGuideGoesAtATouchAndTheLibraryGoesBackToItsTop) {
+  Enter();
+  EXPECT_TRUE(IsVisible("homeGuide"));
+  EXPECT_TRUE(IsVisible("tabbar/guide"));
+  Do("tap homeGuide\nwait 0.2");
+  EXPECT_FALSE(IsVisible("homeGuide"));
+  EXPECT_FALSE(IsVisible("tabbar/guide"));
+
+  Do("tap colorToggleBtn\nwait 0.2\ndrag 540 1500 540 300\nwait 1");
+  auto& grid = Scenes().Find("pageGrid")->Require<ScrollView>();
+  ASSERT_GT(grid.Offset(), 100);
+  Do("tap ResetGridPosBtn\nwait 0.2");
+  EXPECT_EQ(grid.Offset(), 0);
 }
 
 }  // namespace

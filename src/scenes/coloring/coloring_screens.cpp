@@ -182,9 +182,11 @@ void AddToolRow(Object& body, const PaletteParts& parts, UIManagerScript& panel)
   }
 }
 
-void AddSizeSlider(Object& body, ColoringPaintManager& screen) {
-  Box(body, "fine", BottomLeft(70, 248 + 38, {12, 12}), theme::ink, theme::round);
-  screen.scaleSlider = SliderBar(body, "scaleSlider", BottomStrip(theme::target, 248, 120));
+// The slider and its finest dot lie on a panel of their own, `left` units in from the left edge.
+Object& AddSizeSlider(Object& body, ColoringPaintManager& screen, float left = 0) {
+  Object& panel = body.AddChild("sizePanel", Inset({.left = left}));
+  Box(panel, "fine", BottomLeft(70, 248 + 38, {12, 12}), theme::ink, theme::round);
+  screen.scaleSlider = SliderBar(panel, "scaleSlider", BottomStrip(theme::target, 248, 120));
   screen.scaleSlider->minValue = palette::finestBrush;
   screen.scaleSlider->maxValue = palette::broadestBrush;
   screen.scaleSlider->SetValue(palette::startingBrush);
@@ -194,6 +196,18 @@ void AddSizeSlider(Object& body, ColoringPaintManager& screen) {
       MakeRaised(body.AddChild("preview", BottomRight(18, 248)), theme::white, theme::round).Owner();
   screen.scaleCircle =
       Box(corner, "scaleCircle", Centred(fullSize, fullSize), theme::ink, theme::round).Owner();
+  return panel;
+}
+
+// The older screens fold the size slider away with a button at its left.
+void AddFoldingSizeSlider(Object& body, ColoringPaintManager& screen) {
+  constexpr float buttonRoom = 100;
+  Object& panel = AddSizeSlider(body, screen, buttonRoom);
+  Button& fold = RoundButton(body, "sliderFoldBtn", "chevron-down", BottomLeft(18, 248));
+  auto& folding = fold.Owner().Add<SliderActiveManager>();
+  folding.sliderPanel = panel;
+  folding.expandLessSprite = fold.image->sprite;
+  folding.expandMoreSprite = LoadSprite("Icons/chevron-up");
 }
 
 void BuildColoringScene(Object& scene) {
@@ -250,9 +264,11 @@ void AddOlderScreen(Object& page, older::OlderColoringScreen& screen, UIManagerS
 
   AddHistoryBar(body, screen);
   screen.saveButton = RoundButton(body, "saveButton", "check", TopRight(22, 18), theme::leaf);
-  AddSizeSlider(body, screen);
+  AddFoldingSizeSlider(body, screen);
   AddPalettes(body, {screen, wiring}, panel);
   AddToolRow(body, {screen, wiring}, panel);
+  // The panel's touches reach it, though it makes nothing of them.
+  panel.Owner().Add<TouchEventHandle>();
 }
 
 void BuildOlderPageScene(Object& scene) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "scenes/pieces/surfaces.h"
 #include "screens/main/main_shell.h"
@@ -47,6 +49,14 @@ engine::GridLayout& MakeGrid(engine::Object& object, engine::Vec2 cell, int colu
 engine::Object& Badge(engine::Object& card, std::string name, engine::Color color, std::string_view word);
 // A white card in a column, itself a column.
 engine::Object& SectionCard(engine::Object& column, std::string name);
+
+// The my page's card with the music and effect volumes.
+struct VolumeControls {
+  engine::Object& card;
+  engine::Slider& music;
+  engine::Slider& effects;
+};
+VolumeControls VolumeCard(engine::Object& column, std::string name);
 
 // The my page's card that asks to sign in or up, under the names that each screen looks its parts up by.
 struct LoginNames {

@@ -201,13 +201,10 @@ void BuildAccountViews(Object& column, MyPageContentManager& page) {
 }
 
 void BuildVolumes(Object& column) {
-  Object& card = SectionCard(column, "sound");
-  auto& volumes = card.Add<framework::ColoringSoundUIManager>();
-  const TextStyle caption{theme::bodySize, theme::ink, TextAlign::Left};
-  Prose(card, "musicLabel", Translate("mypage_music"), caption);
-  volumes.bgVolumeSlider = SliderBar(card, "bgVolumeSlider", Sized(0, theme::target), theme::grape);
-  Prose(card, "effectLabel", Translate("mypage_effects"), caption);
-  volumes.soundVolumeSlider = SliderBar(card, "soundVolumeSlider", Sized(0, theme::target));
+  const VolumeControls controls = VolumeCard(column, "sound");
+  auto& volumes = controls.card.Add<framework::ColoringSoundUIManager>();
+  volumes.bgVolumeSlider = controls.music;
+  volumes.soundVolumeSlider = controls.effects;
 }
 
 }  // namespace
@@ -247,6 +244,15 @@ Object& SectionCard(Object& column, std::string name) {
   Object& card = MakeRaised(column.AddChild(std::move(name)), theme::white, theme::cardRadius).Owner();
   MakeColumn(card, 20, {36, 36, 32, 36}).fitsContent = true;
   return card;
+}
+
+VolumeControls VolumeCard(Object& column, std::string name) {
+  Object& card = SectionCard(column, std::move(name));
+  const TextStyle caption{theme::bodySize, theme::ink, TextAlign::Left};
+  Prose(card, "musicLabel", Translate("mypage_music"), caption);
+  Slider& music = SliderBar(card, "bgVolumeSlider", Sized(0, theme::target), theme::grape);
+  Prose(card, "effectLabel", Translate("mypage_effects"), caption);
+  return {card, music, SliderBar(card, "soundVolumeSlider", Sized(0, theme::target))};
 }
 
 LoginControls LoginCard(Object& column, const LoginNames& names) {

@@ -10,6 +10,9 @@
 #include "engine/storage/translations.h"
 #include "engine/ui/motion.h"
 #include "framework/app/fixed_constant_data.h"
+#include "framework/sound/coloring_sound_manager.h"
+#include "framework/sound/older/sound_managers.h"
+#include "framework/sound/older/sound_ui_controller.h"
 #include "scenes/device/device_screens.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/pieces/boards.h"
@@ -70,10 +73,23 @@ void BuildBannerStrip(Object& column, MainSceneUIManager& ui) {
   }
 }
 
+// A word from Pomberry on how to begin. A touch puts it away, with the marker over the library tab.
+void BuildHomeGuide(Object& column) {
+  Object& guide = column.AddChild("homeGuide", Sized(0, 132));
+  Object& card = guide.AddChild("card", Inset({side, side, 0, 0}));
+  MakeRaised(card, theme::blush, theme::cardRadius).raycastTarget = true;
+  Art(card, "pomberry", Left(16, {100, 100}), "Art/pomberry");
+  Label(card, "text", Inset({136, 24, 12, 12}), Translate("older_home_guide"),
+        {theme::bodySize, theme::ink, TextAlign::Left});
+  guide.Add<ClickArea>();
+  guide.Add<ActiveTogether>();
+}
+
 void BuildHomePanel(Object& panel, MainSceneUIManager& ui) {
   Object& column = *Scroller(panel, "homeScroll", Whole(), Axis::Vertical).content;
   MakeColumn(column, 8, {.top = 4}).fitsContent = true;
   BuildBannerStrip(column, ui);
+  BuildHomeGuide(column);
   Object& grid = column.AddChild("homeGrid");
   // As the library's grid.
   const bool isTablet = framework::IsTablet();
@@ -150,6 +166,14 @@ void BuildMandalaPanel(Object& panel, MainSceneUIManager& ui) {
 void BuildMyPagePanel(Object& panel, MainSceneUIManager& ui) {
   Object& column = *Scroller(panel, "mypageScroll", Whole(), Axis::Vertical).content;
   MakeColumn(column, 28, {side, side, 16, 40}).fitsContent = true;
+  panel.Add<SampleManager>();
+
+  // The greeting's first line is its own text, so the break falls between the two in every language.
+  const std::string greeting = Translate("older_mypage_greeting");
+  auto& intro = column.AddChild("myPageIntro").Add<ModifiyText>();
+  intro.myPageIntroTxt = Prose(intro.Owner(), "myPageIntroTxt", greeting + Translate("older_mypage_intro"),
+                               {theme::bodySize, theme::softInk});
+  intro.index = CharacterCount(greeting);
 
   const main_scene::LoginControls login =
       main_scene::LoginCard(column, {"mpLoginView", "mpLoginBtn", "mpSignupBtn"});
@@ -167,6 +191,18 @@ void BuildMyPagePanel(Object& panel, MainSceneUIManager& ui) {
   ui.mpMembershipView = account;
   account.SetActive(false);
 
+  const main_scene::VolumeControls volumes = main_scene::VolumeCard(column, "settingSoundView");
+  auto& sound = volumes.card.Add<framework::SoundUIController>();
+  sound.bgVolumeSlider = volumes.music;
+  sound.soundVolumeSlider = volumes.effects;
+  volumes.music.onValueChanged.Subscribe(sound, &framework::SoundUIController::UpdateVolume);
+  volumes.effects.onValueChanged.Subscribe(sound, &framework::SoundUIController::UpdateSoundEffectVolume);
+
+  Object& share = main_scene::SectionCard(column, "shareView");
+  auto& screenshot = share.Add<ClickHandler>();
+  PillButton(share, "shareBtn", Sized(0, theme::target), Translate("older_mypage_share"), theme::sky, "share")
+      .onClick.Subscribe(screenshot, &ClickHandler::ShareSomething);
+
   Object& legal = main_scene::SectionCard(column, "legal");
   ui.personalInfoBtn = PillButton(legal, "personalInfoBtn", Sized(0, theme::target),
                                   Translate("mypage_privacy"), theme::white, "shield");
@@ -177,7 +213,7 @@ void BuildMyPagePanel(Object& panel, MainSceneUIManager& ui) {
   ui.mpAdSpaceArea = column.AddChild("mpAdSpaceArea", Sized(0, 0));
 }
 
-void BuildTopWindows(Object& top, PanelUIManager& windows) {
+void BuildTopWindows(Object& top, PanelUIManager& windows, MainSceneUIManager& ui) {
   Object& home = top.AddChild("homeTop", Whole());
   Label(home, "title", Inset({side, 120, 24, 16}), Translate("app_name"),
         {theme::titleSize, theme::deepBerry, TextAlign::Left})
@@ -188,6 +224,8 @@ void BuildTopWindows(Object& top, PanelUIManager& windows) {
   topPanel.MoreAppsBtn = RoundButton(home, "MoreAppsBtn", "apps", TopRight(side - 8, 14));
   windows.homeWindowObject = home;
   windows.colorWindowObject = main_scene::TopWindow(top, "libraryTop", "library", "tab_library").window;
+  ui.ResetGridPosBtn =
+      RoundButton(*windows.colorWindowObject, "ResetGridPosBtn", "chevron-up", TopRight(side - 8, 14));
   windows.galleryWindowObject = main_scene::TopWindow(top, "galleryTop", "gallery", "tab_gallery").window;
   windows.interactiveWindowObject = main_scene::TopWindow(top, "mandalaTop", "mandala", "tab_mandala").window;
   windows.mypageWindowObject = main_scene::TopWindow(top, "mypageTop", "person", "tab_mypage").window;
@@ -207,8 +245,12 @@ void BuildTabbar(Object& canvas, PanelUIManager& windows) {
   windows.interactiveBtn = manager.interactiveBtnToggle;
   windows.mypageBtn = manager.mypageBtnToggle;
   manager.tabbarAdArea = canvas.AddChild("tabbarAdArea", Sized(0, 0));
-  manager.guideObject = canvas.AddChild("guide", Sized(0, 0));
-  manager.guideObject->Add<IgnoresLayout>();
+  // Over the library, the second of the five tabs.
+  Object& guide = bar.AddChild("guide", Pinned({0.3f, 1}, {0, 34}, {64, 64}));
+  MakeRaised(guide, theme::sun, theme::round);
+  Icon(guide, Whole(12), "chevron-down", theme::ink);
+  guide.Add<IgnoresLayout>();
+  manager.guideObject = guide;
   manager.guideObject->SetActive(false);
 }
 
@@ -230,6 +272,19 @@ void BuildLoadingPanel(Object& scene) {
   manager.image = overlay.overlay->Find("disc");
 }
 
+// The tune plays on through the coloring screens: the first copy is kept, and later ones go at once.
+void BuildMusic(Object& canvas) {
+  Object& music = canvas.AddChild("bgMusic", Sized(0, 0));
+  music.Add<IgnoresLayout>();
+  music.tag = framework::musicSourceTag;
+  music.Add<framework::SoundDoNotDestroy>();
+  auto& tune = music.Add<AudioSource>();
+  tune.clip = Resources().Load<const AudioClip>(std::string("Sound/") + framework::SoundParameter::BGM);
+  tune.loop = true;
+  tune.playOnAwake = true;
+  music.Add<framework::SoundManager>();
+}
+
 void BuildOlderMain(Object& scene) {
   Object& canvas = Page(scene, theme::cream);
   Object& holder = canvas.AddChild(uiManagerName, Sized(0, 0));
@@ -244,12 +299,15 @@ void BuildOlderMain(Object& scene) {
   Object& sound = canvas.AddChild(soundSourceName, Sized(0, 0));
   sound.Add<IgnoresLayout>();
   sound.Add<AudioSource>().clip = Resources().Load<const AudioClip>("Sound/02_button");
+  sound.tag = framework::effectSourceTag;
+  sound.Add<framework::SoundEffectSoundManager>();
+  BuildMusic(canvas);
   MakeColumn(canvas, 0);
   auto& column = *canvas.Get<LinearLayout>();
 
   Object& top = canvas.AddChild("topPanels", Sized(0, topHeight));
   auto& windows = top.Add<PanelUIManager>();
-  BuildTopWindows(top, windows);
+  BuildTopWindows(top, windows, ui);
   Object& panels = canvas.AddChild("panels", Sized(0, 0));
   column.filler = panels;
   ui.homePanel = panels.AddChild("homePanel", Whole());

@@ -193,8 +193,9 @@ Routine MainBannerButtonManager::FetchPicture(std::string url) {
 void MainSceneUIManager::AlignHomeSubViews() {
   if (!pmbccSystem) return;
   auto& banners = pmbccSystem->GetMainBannerCache();
+  // Only orders below the count are shown, one slot each; more than the slots are left out.
   for (std::size_t i = 0; i < homeBannerButtonArray.size(); ++i) {
-    const auto found = banners.find(static_cast<int>(i));
+    const auto found = i < banners.size() ? banners.find(static_cast<int>(i)) : banners.end();
     Object* slot = homeBannerButtonArray[i].Get();
     if (!slot) continue;
     slot->SetActive(found != banners.end());
@@ -211,7 +212,7 @@ void MainSceneUIManager::AlignHomeSubViews() {
   auto& pages = pmbccSystem->GetHomeCollectionCache();
   for (std::size_t i = 0; i < homeCollectionButtonArray.size(); ++i) {
     Object* slot = homeCollectionButtonArray[i].Get();
-    const auto found = pages.find(static_cast<int>(i));
+    const auto found = i < pages.size() ? pages.find(static_cast<int>(i)) : pages.end();
     if (slot) slot->SetActive(found != pages.end());
     if (!slot || found == pages.end()) continue;
     content::older::HomeContentCache& entry = found->second;

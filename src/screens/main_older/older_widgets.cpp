@@ -1,5 +1,8 @@
 #include "screens/main_older/older_widgets.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "coloring/check/social_info.h"
 #include "device/share.h"
 #include "engine/application.h"
@@ -139,15 +142,39 @@ std::string Rosetta::NoTxt() { return Translate("no"); }
 std::string Rosetta::DialogTitle() { return Translate("pmbc_txt_delete_noti"); }
 std::string Rosetta::DialogEditIntroTxt() { return Translate("pmbc_txt_warning_delete_noti"); }
 
+namespace {
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// Where the character after the first `count` begins, or nothing when the text is shorter.
+std::optional<std::size_t> AfterCharacters(std::string_view text, int count) {
+  if (count < 0) return std::nullopt;
+  std::size_t at = 0;
+  for (int i = 0; i < count; ++i) {
+    if (at >= text.size()) return std::nullopt;
+    do ++at;
+    while (at < text.size() && !StartsCharacter(text[at]));
+  }
+  return at;
+}
+
+}  // namespace
+
+int CharacterCount(std::string_view text) {
+  return static_cast<int>(std::ranges::count_if(text, StartsCharacter));
+}
+
+// By characters, not bytes, so that a Korean text is never cut inside a letter.
 void ModifiyText::Start() {
   if (!myPageIntroTxt) return;
   const std::string whole = myPageIntroTxt->text;
-  if (index < 0 || static_cast<std::size_t>(index) > whole.size()) {
+  const auto cut = AfterCharacters(whole, index);
+  if (!cut) {
     LogWarning("[MyPage] Intro text is shorter than {}", index);
     return;
   }
-  const std::string first = whole.substr(0, index);
-  const std::string rest = whole.substr(index);
+  const std::string first = whole.substr(0, *cut);
+  const std::string rest = whole.substr(*cut);
   LogInfo("[MyPage] Intro text: {}", whole);
   LogInfo("[MyPage] Intro sub text: {}", first);
   LogInfo("[MyPage] Intro sub text: {}", rest);

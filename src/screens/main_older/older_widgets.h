@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/locale.h"
 #include "engine/ui/scroll_view.h"
@@ -86,7 +87,10 @@ struct Rosetta {
   [[nodiscard]] static std::string DialogEditIntroTxt();
 };
 
-// Breaks the my page's intro text into two lines at `index`.
+// The number of characters in UTF-8 text.
+[[nodiscard]] int CharacterCount(std::string_view text);
+
+// Breaks the my page's intro text into two lines after its first `index` characters.
 class ModifiyText : public engine::Component {
  public:
   engine::Handle<engine::Text> myPageIntroTxt;

@@ -296,7 +296,7 @@ TEST_F(OlderMainScreen, ThePanelsFitPhonesAndTablets) {
       EXPECT_TRUE(Visible("pageGrid").WorldRect().Intersection(bar).IsEmpty());
       Shoot("older-library-" + name);
       Do("tap mypageToggleBtn\nwait 0.3");
-      EXPECT_TRUE(Visible("openSourceInfoBtn").WorldRect().Intersection(bar).IsEmpty());
+      EXPECT_TRUE(Visible("mypageScroll").WorldRect().Intersection(bar).IsEmpty());
       Shoot("older-mypage-" + name);
       Do("tap interactiveToggleBtn\nwait 0.3");
       EXPECT_TRUE(Visible("mandalaBtn").WorldRect().Intersection(bar).IsEmpty());

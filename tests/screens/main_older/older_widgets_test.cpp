@@ -35,5 +35,26 @@ TEST_F(OlderWidgets, ASmartScrollViewHandsADragAcrossItsAxisToTheViewAroundIt) {
   EXPECT_FALSE(list.isParentDrag);
 }
 
+// The break counts characters, so a Korean text is never cut inside a letter.
+TEST_F(OlderWidgets, TheIntroTextBreaksAfterItsFirstCharacters) {
+  struct Row {
+    const char* text;
+    int index;
+    const char* expected;
+  };
+  for (const Row row : {Row{"Hello!Grown-ups", 6, "Hello!\nGrown-ups"},
+                        Row{"보호자님, 안녕하세요!", 5, "보호자님,\n 안녕하세요!"}, Row{"가나", 2, "가나\n"},
+                        Row{"가나", 3, "가나"}, Row{"가나", -1, "가나"}}) {
+    SCOPED_TRACE(row.text);
+    Object& object = Scenes().Current().AddChild("intro");
+    auto& intro = object.Add<ModifiyText>();
+    intro.myPageIntroTxt = object.Add<Text>();
+    intro.myPageIntroTxt->text = row.text;
+    intro.index = row.index;
+    Frames();
+    EXPECT_EQ(intro.myPageIntroTxt->text, row.expected);
+  }
+}
+
 }  // namespace
 }  // namespace screens::older

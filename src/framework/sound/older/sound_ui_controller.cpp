@@ -43,13 +43,16 @@ void SoundUIController::SaveTheEffectValue() const {
 }
 
 void SoundUIController::Start() {
+  started_ = true;
   objectMusic = Scenes().FindWithTag(musicSourceTag);
   if (objectMusic) ShowMusicVolume();
   soundObjectMusic = Scenes().FindWithTag(effectSourceTag);
   if (soundObjectMusic) ShowEffectVolume();
 }
 
+// A view that was never shown has read nothing, and would store its starting volumes of 1.
 void SoundUIController::OnDestroy() {
+  if (!started_) return;
   LogInfo("SoundUIController stores the volumes {} and {}", mBGVolume, mSoundVolume);
   Preferences().SetFloat(BG_PLAYER_PREFS, mBGVolume);
   SaveTheEffectValue();

@@ -33,6 +33,7 @@ class SoundUIController : public engine::Component {
   engine::Handle<engine::AudioSource> mSoundAudioSource;
   float mBGVolume = 1;
   float mSoundVolume = 1;
+  bool started_ = false;
 };
 
 }  // namespace framework
