@@ -170,9 +170,10 @@ void BuildMyPagePanel(Object& panel, MainSceneUIManager& ui) {
 
   // The greeting's first line is its own text, so the break falls between the two in every language.
   const std::string greeting = Translate("older_mypage_greeting");
-  auto& intro = column.AddChild("myPageIntro").Add<ModifiyText>();
-  intro.myPageIntroTxt = Prose(intro.Owner(), "myPageIntroTxt", greeting + Translate("older_mypage_intro"),
-                               {theme::bodySize, theme::softInk});
+  Text& introText = Prose(column, "myPageIntroTxt", greeting + Translate("older_mypage_intro"),
+                          {theme::bodySize, theme::softInk});
+  auto& intro = introText.Owner().Add<ModifiyText>();
+  intro.myPageIntroTxt = introText;
   intro.index = CharacterCount(greeting);
 
   const main_scene::LoginControls login =
