@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "coloring/mandala/mandala_sample.h"
 #include "content/storage/coloring_cache_data_store_manager.h"
 #include "content/storage/save_system.h"
@@ -35,6 +37,21 @@ class Coloring : public support::ColoringJourney {
   }
   static std::string ToastText() { return Visible("toast-text").Require<Text>().text; }
   static bool HasSaved() { return CurrentScene() == ColoringParameters::ColoringCheckScene; }
+  // Taps save with each of its writes failing in turn, until there is none left to fail, and hands each
+  // failed save to `failed`.
+  void SaveThroughEachFault(const std::function<void()>& failed) {
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(nth);
+      {
+        const WriteFault full(nth);
+        Do("tap saveButton");
+        ASSERT_TRUE(RunUntil([] { return IsVisible("alert-ok") || HasSaved(); }));
+      }
+      if (HasSaved()) return;
+      ASSERT_LT(nth, 20);
+      failed();
+    }
+  }
   fs::path Cache() const { return config.dataFolder / "_CacheData"; }
 };
 
@@ -132,16 +149,7 @@ TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
 
   Do("tap tool-brush\nstroke 0.1 0.1 0.9 0.12");
   const Texture painted = PaintLayer();
-  // Each write of the later save fails in turn, until there is none left to fail.
-  for (int nth = 1;; ++nth) {
-    SCOPED_TRACE(nth);
-    {
-      const WriteFault full(nth);
-      Do("tap saveButton");
-      ASSERT_TRUE(RunUntil([] { return IsVisible("alert-ok") || HasSaved(); }));
-    }
-    if (HasSaved()) break;
-    ASSERT_LT(nth, 20);
+  ASSERT_NO_FATAL_FAILURE(SaveThroughEachFault([&] {
     Do("until visible alert-ok");
     Shoot("full-disk");
     Do("tap alert-ok");
@@ -149,25 +157,17 @@ TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
     EXPECT_TRUE(support::SamePixels(PaintLayer(), painted));
     EXPECT_TRUE(support::SamePixels(*SavedPicture("Export-", name), *exported));
     EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), *layer));
-  }
+  }));
   EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), painted));
 
   // A first save that fails at any of its writes, the record's and the keys' included, leaves no name behind.
   Launch();
   OpenPage("little-lion");
-  for (int nth = 1;; ++nth) {
-    SCOPED_TRACE(nth);
-    {
-      const WriteFault full(nth);
-      Do("tap saveButton");
-      ASSERT_TRUE(RunUntil([] { return IsVisible("alert-ok") || HasSaved(); }));
-    }
-    if (HasSaved()) break;
-    ASSERT_LT(nth, 20);
+  ASSERT_NO_FATAL_FAILURE(SaveThroughEachFault([&] {
     Do("tap alert-ok");
     EXPECT_EQ(Pages(), std::vector{name});
     EXPECT_FALSE(Preferences().HasKey("little-lion"));
-  }
+  }));
   EXPECT_THAT(Pages(), SizeIs(2));
 
   // After a relaunch both works open with what was last saved.

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "device/random.h"
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/storage/preferences.h"
@@ -47,8 +48,7 @@ AccountOutcome Store(const std::string& key, const std::string& value) try {
 
 std::string Normalised(std::string email) {
   email.erase(email.find_last_not_of(' ') + 1).erase(0, email.find_first_not_of(' '));
-  std::ranges::transform(email, email.begin(), g_ascii_tolower);
-  return email;
+  return AsciiLowered(email);
 }
 
 bool IsEmail(const std::string& text) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <utility>
+
+#include "engine/core/ascii.h"
 
 namespace engine {
 namespace {
@@ -43,9 +44,8 @@ Rgba Color::ToPixel() const {
 
 std::optional<Color> ParseHtmlColor(std::string_view text) {
   if (text.starts_with('#')) return ParseHex(text.substr(1));
-  const auto lower = [](unsigned char letter) { return std::tolower(letter); };
   for (const auto& [name, rgb] : namedColors) {
-    if (std::ranges::equal(text, name, {}, lower)) return Color::Hex(rgb);
+    if (EqualsIgnoringAsciiCase(text, name)) return Color::Hex(rgb);
   }
   return std::nullopt;
 }

@@ -4,9 +4,9 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "engine/core/ascii.h"
 #include "engine/graphics/cairo_canvas.h"
 #include "engine/graphics/codecs.h"
 
@@ -48,10 +48,7 @@ std::size_t References(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto startsWith = [&](std::string_view word) {
-      return text.size() - i >= word.size() &&
-             std::ranges::equal(text.substr(i, word.size()), word, [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-             });
+      return EqualsIgnoringAsciiCase(text.substr(i, word.size()), word);
     };
     count += text[i] == '\\' || startsWith("href") || startsWith("url(");
   }

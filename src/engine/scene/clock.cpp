@@ -38,12 +38,6 @@ std::chrono::seconds Clock::UtcOffset(UtcTime at) const {
 
 LocalTime Clock::ToLocal(UtcTime time) const { return LocalTime(time.time_since_epoch() + UtcOffset(time)); }
 
-UtcTime Clock::ToUtc(LocalTime time) const {
-  // The first guess can lie across a change to or from summer time; the second does not.
-  const UtcTime asUtc(time.time_since_epoch());
-  return asUtc - UtcOffset(asUtc - UtcOffset(asUtc));
-}
-
 std::string FormatTime(LocalTime time, const char* pattern) {
   const std::time_t seconds = time.time_since_epoch().count();
   std::tm fields{};

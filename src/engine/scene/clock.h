@@ -38,7 +38,6 @@ class Clock {
   [[nodiscard]] LocalTime LocalNow() const { return ToLocal(UtcNow()); }
   [[nodiscard]] std::chrono::seconds UtcOffset(UtcTime at) const;
   [[nodiscard]] LocalTime ToLocal(UtcTime time) const;
-  [[nodiscard]] UtcTime ToUtc(LocalTime time) const;
 
   float timeScale = 1;
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
+
+#include "engine/core/ascii.h"
 
 namespace engine {
 namespace {
@@ -87,12 +88,8 @@ LocaleFacts LocaleFacts::Parse(std::string_view name) {
 
   LocaleFacts facts;
   const std::size_t split = name.find_first_of("_-");
-  for (const unsigned char c : name.substr(0, split))
-    facts.languageCode += static_cast<char>(std::tolower(c));
-  if (split != std::string_view::npos) {
-    for (const unsigned char c : name.substr(split + 1))
-      facts.countryCode += static_cast<char>(std::toupper(c));
-  }
+  facts.languageCode = AsciiLowered(name.substr(0, split));
+  if (split != std::string_view::npos) facts.countryCode = AsciiUppered(name.substr(split + 1));
   facts.language = Identify(facts.languageCode, facts.countryCode);
   return facts;
 }

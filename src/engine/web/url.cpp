@@ -8,14 +8,10 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/ascii.h"
+
 namespace engine {
 namespace {
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  std::ranges::transform(lowered, lowered.begin(), g_ascii_tolower);
-  return lowered;
-}
 
 // Cuts the text off at the first `mark` and returns what followed it.
 std::string_view CutAt(std::string_view& text, char mark) {
@@ -45,7 +41,7 @@ bool ReadAuthority(std::string_view authority, Url& url) {
   if (authority.starts_with('[') && authority.ends_with(']')) {
     authority = authority.substr(1, authority.size() - 2);
   }
-  url.host = Lowered(authority);
+  url.host = AsciiLowered(authority);
   const bool hasGoodPort = url.port.empty() || Number(url.port, 10).value_or(~0U) <= 0xFFFF;
   return hasGoodPort && url.host.find_first_of(" \\[]") == url.host.npos;
 }
@@ -68,7 +64,7 @@ std::optional<Url> Url::Parse(std::string_view text) {
   if (colon == text.npos || !IsScheme(text.substr(0, colon))) return std::nullopt;
   if (std::ranges::any_of(text, [](char c) { return g_ascii_iscntrl(c); })) return std::nullopt;
 
-  Url url{.scheme = Lowered(text.substr(0, colon))};
+  Url url{.scheme = AsciiLowered(text.substr(0, colon))};
   text.remove_prefix(colon + 1);
   url.fragment = CutAt(text, '#');
   url.query = CutAt(text, '?');

@@ -58,12 +58,7 @@ void UIManagerBridge::AdmobSetting() {
       Preferences().Save();
     }
   }
-  ads.ShowBannerAds();
-  const float height = ads.GetBannerAdHeight();
-  const float width = AdAreaWidth();
-  TabbarUIBridge::Instance()->IsShowTabbarADArea(true);
-  TabbarUIBridge::Instance()->SetTabbarSizeArea(width, height);
-  mypageContentManager->ShowAdvertisementSpaceArea(width, height);
+  ShowBannerWithItsRoom(*mypageContentManager);
   Preferences().SetInt(ColoringParameters::IsStartApplication, 1);
 }
 

@@ -102,15 +102,19 @@ void MyPageContentManager::OnLoginedUser() {
 }
 
 void MyPageContentManager::OnNotLoginedUser() {
+  ShowBannerWithItsRoom(*this);
+  *MembershipUserData::userType = UserType::NotLogined;
+  SetLoginView();
+}
+
+void ShowBannerWithItsRoom(MyPageContentManager& myPage) {
   auto& ads = framework::AdManager::Instance();
   ads.ShowBannerAds();
   const float height = ads.GetBannerAdHeight();
   const float width = AdAreaWidth();
   TabbarUIBridge::Instance()->IsShowTabbarADArea(true);
   TabbarUIBridge::Instance()->SetTabbarSizeArea(width, height);
-  ShowAdvertisementSpaceArea(width, height);
-  *MembershipUserData::userType = UserType::NotLogined;
-  SetLoginView();
+  myPage.ShowAdvertisementSpaceArea(width, height);
 }
 
 }  // namespace screens

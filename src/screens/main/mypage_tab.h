@@ -63,4 +63,7 @@ class MyPageContentManager : public engine::Component {
   engine::Subscription notLoginedUser_;
 };
 
+// Shows the bottom banner, and the room kept for it in the tab bar and on the my page.
+void ShowBannerWithItsRoom(MyPageContentManager& myPage);
+
 }  // namespace screens

@@ -1,8 +1,8 @@
 #include "framework/services/contents/ob_contents_downloader.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/core/ascii.h"
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/storage/files.h"
@@ -19,11 +19,6 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 // The last "."-separated part of the address, with its dot.
 std::string ExtensionOf(const std::string& url) { return "." + url.substr(url.rfind('.') + 1); }
@@ -224,7 +219,7 @@ std::string ObContentsDownloader::CheckSumOfExistingMarker(const std::string& or
 }
 
 void ObContentsDownloader::SetDownloadLanguage(SystemLanguage language) {
-  downloadLang = Upper(LanguageCode::GetCode(language));
+  downloadLang = AsciiUppered(LanguageCode::GetCode(language));
 }
 
 void ObContentsDownloader::RefreshFromPatchData() {

@@ -1,9 +1,7 @@
 #include "framework/services/log/ob_log_sender.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "device/facts.h"
+#include "engine/core/ascii.h"
 #include "engine/storage/locale.h"
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
@@ -22,11 +20,6 @@ EventOutbox& Outbox() {
   static RunState<std::optional<EventOutbox>> outbox;
   if (!*outbox) outbox->emplace(AppFolder() / ObLogSender::failedEventLogListFile);
   return **outbox;
-}
-
-std::string Lowered(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
 }
 
 }  // namespace
@@ -53,7 +46,7 @@ void ObLogSender::SetUserData() {
   const bool isTablet = ObSettingAppInfomation::GetdeviceType() == DeviceType::Tablet;
   *header_ = {.cms_id = ObSettingAppInfomation::GetAppId(),
               .lang = Locale().languageCode,
-              .country = Lowered(Locale().countryCode),
+              .country = AsciiLowered(Locale().countryCode),
               .timezone = static_cast<int>(Time().UtcOffset(Time().UtcNow()).count()),
               .os = "android",
               .os_ver = device::OsVersion(),
