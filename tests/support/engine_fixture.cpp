@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "app/app.h"
 #include "driver/driver.h"
@@ -67,11 +68,20 @@ void EngineTest::Frames(int count) {
 
 void EngineTest::Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / Engine::frameTime))); }
 
+// While a real request is on its way, frames would otherwise run the app's clock on by hours on a busy
+// machine. After its first ten seconds, the clock runs at most fifty times as fast as the real one.
 bool EngineTest::RunUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + 30s;
+  constexpr std::chrono::duration<double> head = 10s;
+  constexpr double pace = 50;
+  std::chrono::duration<double> simulated{};
   while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now > deadline) return false;
+    if (simulated > head + pace * (now - start)) std::this_thread::sleep_for(1ms);
     Frames();
+    simulated += std::chrono::duration<double>(Engine::frameTime);
   }
   return true;
 }
