@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/screen.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/camera.h"
 #include "engine/web/web.h"
 #include "framework/app/coloring_parameters.h"
 #include "framework/app/ob_resource_loader.h"
@@ -153,6 +154,7 @@ Routine TitleVideoManager::PlayVideo() {
   videoPlayer->Prepare();
   co_await Until([this] { return videoPlayer->IsPrepared(); });
   co_await Until([this] { return !videoPlayer->IsPlaying() || isLanguageSetDone; });
+  MainCamera().backgroundColor = Color{0.48f, 0.87f, 1, 1};
   videoPlayer->Stop();
   co_await GoLoadedScene();
 }

@@ -91,6 +91,16 @@ TEST_F(OlderCatalogue, EmptyListsEndTheirPartsAtZeroPercent) {
   EXPECT_EQ(LoadingProgress::GetLoadingProgressPercentage(), 0);
 }
 
+TEST_F(OlderCatalogue, ThePercentageIsCutToAWholeNumber) {
+  MainBanner banners;
+  banners.banners.resize(3);
+  HomeContent home;
+  home.data.resize(10);
+  LoadingProgress::SetTotalHomeContentNumber(banners, home);
+  LoadingProgress::IncreaseCachedNum();
+  EXPECT_EQ(LoadingProgress::loadedPercentage->text, "7% Loading...");
+}
+
 TEST_F(OlderCatalogue, PicturesStillArriveAfterAFailureAndAfterTheTitleHasGone) {
   server.Fail("/banner/b1.png");
   LoadingProgress::loadedPercentage->Destroy();
