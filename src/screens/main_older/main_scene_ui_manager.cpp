@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/translations.h"
 #include "engine/web/web.h"
@@ -96,6 +97,7 @@ void MainSceneUIManager::InitializeComponents() {
 
 void MainSceneUIManager::OnEnable() {
   ActivateLoadingPanel(true);
+  Screen().fullScreen = true;
   if (audioSource) audioSource->playOnAwake = false;
   ApplyBasicButtonSound();
   CorBackBtnUpdate();

@@ -134,9 +134,10 @@ void CollectionDataHandler::ClickEvent() {
   OpenFreshPage(uiMgr.Get(), *imageDataMgr, networkMgr.Get(), content.id);
 }
 
+// Only the picture shown is kept, so that a thumbnail read again by a later fill lets the old one go.
 void HomeButtonManager::SetTextureToBtn(const TexturePtr& tex) {
   if (!tex) return;
-  texList.push_back(tex);
+  texList.assign(1, tex);
   if (thumbnailBtn && thumbnailBtn->image)
     thumbnailBtn->image->sprite = ColoringUtility::ConvertTextureToSprite(tex);
 }

@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/translations.h"
+#include "engine/ui/canvas.h"
 #include "engine/web/web.h"
 #include "framework/app/coloring_utility.h"
 #include "screens/main/tabbar_manager.h"
@@ -129,7 +130,11 @@ Routine ClickHandler::ShareScreenshot() {
   device::Share({.attachment = std::filesystem::path(path),
                  .subject = SocialInfo::SUBJECT,
                  .text = SocialInfo::TextIn(mLanguageType),
-                 .link = SocialInfo::TARGETURL()});
+                 .link = SocialInfo::TARGETURL()},
+                [](device::ShareResult result, const std::string& app) {
+                  LogInfo("Share result: {}, selected app: {}",
+                          result == device::ShareResult::Shared ? "Shared" : "NotShared", app);
+                });
 }
 
 void ClickArea::OnPointerDown(const Touch& /*touch*/) {
@@ -187,8 +192,11 @@ void ActiveTogether::ShowGuide(bool isShown) {
   if (manager && manager->guideObject) manager->guideObject->SetActive(isShown);
 }
 
+// The screen's width is in pixels and the views' in canvas units, which differ on most screens.
 void MyPageUIManagerScript::Awake() {
-  const float width = static_cast<float>(Screen().Width()) - 60;
+  const auto* canvas = Owner().GetInParents<Canvas>();
+  const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+  const float width = static_cast<float>(Screen().Width()) / scale - 60;
   for (const auto& view : {loginView, settingSoundView}) {
     if (view) view->SetSize({width, view->Size().y});
   }

@@ -14,6 +14,7 @@
 #include "framework/services/ad_manager.h"
 #include "screens/main/mypage_tab.h"
 #include "screens/main_older/main_scene_ui_manager.h"
+#include "screens/main_older/older_home.h"
 #include "screens/main_older/older_panels.h"
 #include "support/older_main_fixture.h"
 #include "support/sound_record.h"
@@ -187,6 +188,21 @@ TEST_F(OlderMainScreen, AMandalaStartsAgainFromItsLineArt) {
   // Back on the main screen, the remembered gallery is shown.
   Reenter();
   EXPECT_TRUE(IsVisible("galleryIntroText"));
+}
+
+// Each fill reads the saved thumbnail anew; the one it replaces must not stay in memory.
+TEST_F(OlderMainScreen, RefillingTheHomeLetsTheOldThumbnailsGo) {
+  Relaunch();
+  StoreWork("240101000001.jpg", "pomberry-balloons");
+  Enter();
+  const auto& slot = Visible("page-pomberry-balloons").Require<HomeButtonManager>();
+  ASSERT_FALSE(slot.texList.empty());
+  const std::weak_ptr<Texture> first = slot.texList.back();
+  auto& ui = Visible("UIManager").Require<MainSceneUIManager>();
+  ui.AlignHomeSubViews();
+  ui.AlignHomeSubViews();
+  EXPECT_TRUE(first.expired());
+  EXPECT_NE(slot.texList.back(), nullptr);
 }
 
 TEST_F(OlderMainScreen, AWorkWithoutItsPicturesStillOpensItsDialog) {

@@ -1,6 +1,7 @@
 #include "screens/main_older/older_widgets.h"
 
 #include "scenes/pieces/controls.h"
+#include "scenes/pieces/surfaces.h"
 #include "support/engine_fixture.h"
 
 namespace screens::older {
@@ -54,6 +55,20 @@ TEST_F(OlderWidgets, TheIntroTextBreaksAfterItsFirstCharacters) {
     Frames();
     EXPECT_EQ(intro.myPageIntroTxt->text, row.expected);
   }
+}
+
+// On a screen of 1080 pixels the canvas is 720 units wide.
+TEST_F(OlderWidgets, TheMyPageViewsTakeTheCanvasWidthLessTheirMargins) {
+  config.screenSize = {1080, 1920};
+  Relaunch();
+  Object& page = Page(Scenes().Current(), theme::cream);
+  const Object& myPage = page.Instantiate("mypage", [](Object& object) {
+    auto& fitter = object.Add<MyPageUIManagerScript>();
+    fitter.loginView = object.AddChild("login", Sized(100, 300));
+    fitter.settingSoundView = object.AddChild("sound", Sized(100, 200));
+  });
+  EXPECT_EQ(myPage.Find("login")->Size(), Vec2(660, 300));
+  EXPECT_EQ(myPage.Find("sound")->Size(), Vec2(660, 200));
 }
 
 }  // namespace
