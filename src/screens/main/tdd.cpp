@@ -7,11 +7,6 @@ namespace screens {
 
 using namespace engine;
 
-void TDD::Start() {
-  if (std::exchange(*hasShown, true)) return;
-  StartRoutine(CorPatch());
-}
-
 Routine TDD::CorPatch() {
   co_await framework::ObPatcherModule::ObPatchInit();
   std::make_shared<framework::ObEventPopupModule>()->ShowPopup();

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "engine/core/run_state.h"
 #include "engine/scene/component.h"
 
 namespace screens {
 
-// Shows the first server event popup that may be shown, after a patch step of its own. Only the first one
-// that starts in a run does so, so that a child who comes back to the main screen is not asked again.
+// Shows the first server event popup that may be shown, after a patch step of its own, each time its scene
+// loads. How often one event comes back is the event's own exposure rule.
 class TDD : public engine::Component {
  public:
-  void Start() override;
+  void Start() override { StartRoutine(CorPatch()); }
   engine::Routine CorPatch();
-
-  static inline engine::RunState<bool> hasShown;
 };
 
 }  // namespace screens

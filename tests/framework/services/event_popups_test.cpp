@@ -338,15 +338,22 @@ TEST_F(EventPopups, APictureShowsWithItsAreasAndButtons) {
   EXPECT_FALSE(IsVisible("PopupCanvas"));
 }
 
-TEST_F(EventPopups, TheMainScreensDriverShowsOncePerRun) {
-  Publish({EventWith("e", "{}")});
-  Spawn([](Object& object) { object.Add<screens::TDD>(); }, "TDD");
-  ASSERT_TRUE(RunUntil([] { return !ShownAlert().empty(); }));
-  Do("tap alert-cancel");
-
-  Spawn([](Object& object) { object.Add<screens::TDD>(); }, "TDD");
-  Wait(2);
-  EXPECT_EQ(ShownAlert(), "");
+TEST_F(EventPopups, TheMainScreensDriverShowsOnEachLoadWhatTheRulesAllow) {
+  // A second event that may always come back shows in the first one's place when its rule holds it back.
+  for (const auto& [type, shownAgain] : {std::pair{"times", "Hello later"}, {"always", "Hello e"}}) {
+    SCOPED_TRACE(type);
+    std::filesystem::remove(AppFolder() / "event_history.json");
+    Publish({EventWith("e", fmt::format(R"({{"expose": {{"type": "{}", "value": 9}}}})", type)),
+             EventWith("later", R"({"expose": {"type": "always", "value": 9}})")});
+    LaunchAt(newYear);
+    for (const char* shown : {"Hello e", shownAgain}) {
+      Spawn([](Object& object) { object.Add<screens::TDD>(); }, "TDD");
+      ASSERT_TRUE(RunUntil([] { return !ShownAlert().empty(); }));
+      EXPECT_EQ(ShownAlert(), shown);
+      Do("tap alert-cancel");
+      Frames(2);
+    }
+  }
 }
 
 }  // namespace
