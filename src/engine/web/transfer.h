@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <optional>
 
 #include "engine/core/c_handle.h"
 #include "engine/web/transfer_thread.h"
@@ -19,7 +20,8 @@ class Transfer {
 
   [[nodiscard]] const CURL* Handle() const { return easy_.get(); }
   void Finish(CURLcode result);
-  // Fails the request if it was cancelled or nothing has moved for too long.
+  // Fails the request if it was cancelled, nothing has moved for too long, the answer has come slower than
+  // a trickle for a whole time-out, or the deadline has passed.
   [[nodiscard]] bool GiveUpIfDue();
 
  private:
@@ -38,8 +40,14 @@ class Transfer {
   CHandle<curl_slist, curl_slist_free_all> headers_;
   CHandle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
   std::string body_;
+  [[nodiscard]] bool IsTooSlow(SteadyClock::time_point now);
+
   curl_off_t bytesMoved_ = 0;
-  SteadyClock::time_point lastMove_ = SteadyClock::now();
+  const SteadyClock::time_point started_ = SteadyClock::now();
+  SteadyClock::time_point lastMove_ = started_;
+  // The span in which the pace is measured begins with the first byte, so that a server may think first.
+  std::optional<SteadyClock::time_point> spanStart_;
+  curl_off_t bytesAtSpanStart_ = 0;
 };
 
 }  // namespace engine::detail
