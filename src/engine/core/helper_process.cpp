@@ -31,12 +31,6 @@ constexpr int firstHandedDescriptor = 3;
   throw std::system_error(errno, std::generic_category(), what);
 }
 
-std::byte* Map(int descriptor, std::size_t size) {
-  void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
-  if (mapped == MAP_FAILED) ThrowSystemError("Cannot map a shared file");
-  return static_cast<std::byte*>(mapped);
-}
-
 Seconds WorkDone(pid_t helper) {
   clockid_t clock{};
   timespec used{};
@@ -85,11 +79,15 @@ SharedFile::SharedFile(std::size_t size)
 SharedFile::SharedFile(int descriptor, std::size_t size)
     : descriptor_(descriptor), data_(nullptr), size_(size) {
   if (descriptor_ < 0) ThrowSystemError("Cannot make a shared file");
-  if (ftruncate(descriptor_, static_cast<off_t>(size_)) != 0) {
+  void* mapped = ftruncate(descriptor_, static_cast<off_t>(size_)) == 0
+                     ? mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor_, 0)
+                     : MAP_FAILED;
+  if (mapped == MAP_FAILED) {
+    const int error = errno;
     close(descriptor_);
-    ThrowSystemError("Cannot size a shared file");
+    throw std::system_error(error, std::generic_category(), "Cannot map a shared file");
   }
-  data_ = Map(descriptor_, size_);
+  data_ = static_cast<std::byte*>(mapped);
 }
 
 SharedFile SharedFile::Open(int descriptor) {

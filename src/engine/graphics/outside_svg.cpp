@@ -73,7 +73,8 @@ int ServeOutsideSvg() {
     const SharedFile answer = SharedFile::Open(answerDescriptor);
     try {
       const Request asked = HeaderOf<Request>(request);
-      const auto text = After(request, sizeof(Request)).first(asked.textSize);
+      const auto sent = After(request, sizeof(Request));
+      const auto text = sent.first(std::min<std::size_t>(asked.textSize, sent.size()));
       const Texture picture =
           SvgImage(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))
               .Render({asked.width, asked.height});
