@@ -70,13 +70,13 @@ bool Transfer::GiveUpIfDue() {
 }
 
 bool Transfer::IsTooSlow(SteadyClock::time_point now) {
-  if (bytesMoved_ == 0) return false;
-  if (!spanStart_) spanStart_ = lastMove_;
+  if (bytesReceived_ == 0) return false;
+  if (!spanStart_) spanStart_ = now;
   if (now - *spanStart_ < order_.timeout) return false;
   const double span = std::chrono::duration<double>(now - *spanStart_).count();
-  if (static_cast<double>(bytesMoved_ - bytesAtSpanStart_) < leastBytesPerSecond * span) return true;
+  if (static_cast<double>(bytesReceived_ - bytesAtSpanStart_) < leastBytesPerSecond * span) return true;
   spanStart_ = now;
-  bytesAtSpanStart_ = bytesMoved_;
+  bytesAtSpanStart_ = bytesReceived_;
   return false;
 }
 
@@ -89,6 +89,7 @@ std::size_t Transfer::OnBytes(char* bytes, std::size_t, std::size_t count, void*
 
 int Transfer::OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent) {
   auto& transfer = *static_cast<Transfer*>(self);
+  transfer.bytesReceived_ = received;
   if (std::exchange(transfer.bytesMoved_, received + sent) != received + sent) {
     transfer.lastMove_ = SteadyClock::now();
   }

@@ -32,6 +32,7 @@ class Transfer {
     curl_easy_setopt(easy_.get(), option, value);
   }
   void SetUpload(const Request::Upload& upload);
+  [[nodiscard]] bool IsTooSlow(SteadyClock::time_point now);
   static std::size_t OnBytes(char* bytes, std::size_t, std::size_t count, void* self);
   static int OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent);
 
@@ -40,12 +41,12 @@ class Transfer {
   CHandle<curl_slist, curl_slist_free_all> headers_;
   CHandle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
   std::string body_;
-  [[nodiscard]] bool IsTooSlow(SteadyClock::time_point now);
-
   curl_off_t bytesMoved_ = 0;
+  curl_off_t bytesReceived_ = 0;
   const SteadyClock::time_point started_ = SteadyClock::now();
   SteadyClock::time_point lastMove_ = started_;
-  // The span in which the pace is measured begins with the first byte, so that a server may think first.
+  // The spans in which the answer's pace is measured begin with its first byte, so that a server may think
+  // first.
   std::optional<SteadyClock::time_point> spanStart_;
   curl_off_t bytesAtSpanStart_ = 0;
 };
