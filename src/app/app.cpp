@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include "coloring/older/older_names.h"
+#include "content/storage/save_system.h"
 #include "device/facts.h"
 #include "device/reminders.h"
 #include "engine/core/log.h"
 #include "engine/core/startup_error.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/preferences.h"
 #include "framework/app/app_settings.h"
 #include "framework/app/coloring_parameters.h"
 #include "framework/app/ob_application.h"
@@ -40,6 +42,8 @@ App::App(const Options& options) : engine_(options.engine) {
   // Read now, so that a bad value stops the start.
   framework::ObSettingAppInfomation::Instance();
   scenes::RegisterAll();
+  // The saved works are still on disk, and a child would not find them without their lists.
+  if (Preferences().WasSetAside()) content::SaveSystem::Instance().RelistStoredWorks();
   if (options.older) TakeOlderRoad();
   if (!Scenes().Has(options.firstScene)) {
     throw StartupError(fmt::format("--scene: there is no scene \"{}\"", options.firstScene));

@@ -64,7 +64,7 @@ void ColoringJourney::EnterColoring() {
   Frames(3);
 }
 
-Texture ColoringJourney::PaintLayer() {
+Texture PaintLayerOnScreen() {
   for (auto* board : Scenes().Current().GetAllInChildren<painting::CellColoringBoard>()) {
     if (board->IsInitialized()) return *board->GetMainTexture();
   }

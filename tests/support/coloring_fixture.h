@@ -9,6 +9,9 @@
 
 namespace support {
 
+// The paint layer of the board on the screen, as it is now.
+[[nodiscard]] engine::Texture PaintLayerOnScreen();
+
 // The whole app, opened on the coloring screens as the main screen would open them. Until the main screen is
 // there, a plain scene of its name stands in for it.
 class ColoringJourney : public Journey {
@@ -23,8 +26,7 @@ class ColoringJourney : public Journey {
   void OpenMandalaScreen();
   void OpenSavedMandala(const std::string& fileName);
 
-  // The paint layer of the board on the screen, as it is now.
-  [[nodiscard]] static engine::Texture PaintLayer();
+  [[nodiscard]] static engine::Texture PaintLayer() { return PaintLayerOnScreen(); }
   [[nodiscard]] static std::string CurrentScene();
   // Reads a saved work's picture, such as "Export-" + its name.
   [[nodiscard]] engine::TexturePtr SavedPicture(std::string_view prefix, std::string_view fileName) const;

@@ -1,5 +1,6 @@
 #include "support/saved_works.h"
 
+#include "content/storage/json_util.h"
 #include "content/storage/stored_string_array.h"
 #include "engine/storage/preferences.h"
 #include "framework/app/coloring_parameters.h"
@@ -26,6 +27,7 @@ void StoreWork(const std::string& fileName, const std::string& contentID, bool w
   names.push_back(fileName);
   StoredStringArray::Write(key, names);
   if (!mandala) {
+    content::JsonUtil::SaveWorkPage(fileName, contentID);
     Preferences().SetString(contentID, fileName);
     Preferences().SetString(fileName, contentID);
   }

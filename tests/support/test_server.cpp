@@ -44,6 +44,9 @@ struct Rule {
   std::string location;
   bool stalls = false;
   bool endless = false;
+  std::size_t dripBytes = 0;
+  std::chrono::milliseconds dripTick{};
+  std::size_t dripTotal = 0;
 };
 
 // What an endless answer sends at most, however long the client keeps reading.
@@ -80,6 +83,7 @@ struct TestServer::State {
                                                      return sink.write(chunk.data(), chunk.size());
                                                    });
     }
+    if (rule.dripBytes > 0) return Drip(request.path, rule, response);
     if (!rule.stalls) return response.set_content(rule.body, "application/octet-stream");
     response.set_content_provider(2, "text/plain", [this, path = request.path](auto, auto, auto& sink) {
       sink.write("{", 1);
@@ -87,6 +91,22 @@ struct TestServer::State {
       changed.wait(lock, [&] { return !rules.contains(path) || !rules[path].stalls; });
       return false;
     });
+  }
+
+  void Drip(const std::string& path, const Rule& rule, httplib::Response& response) {
+    response.set_chunked_content_provider(
+        "application/octet-stream", [this, path, rule](std::size_t sent, auto& sink) {
+          if (sent >= rule.dripTotal) {
+            sink.done();
+            return true;
+          }
+          std::unique_lock lock(mutex);
+          // Gives up at once when the server stops or the rule goes.
+          if (changed.wait_for(lock, rule.dripTick, [&] { return !rules.contains(path); })) return false;
+          lock.unlock();
+          const std::string drop(std::min(rule.dripBytes, rule.dripTotal - sent), 'x');
+          return sink.write(drop.data(), drop.size());
+        });
   }
 
   TempFolder certificateFolder;
@@ -148,6 +168,11 @@ void TestServer::Redirect(const std::string& path, std::string target) {
 void TestServer::Stall(const std::string& path) { state_->Set(path, {.stalls = true}); }
 
 void TestServer::SendEndlessly(const std::string& path) { state_->Set(path, {.endless = true}); }
+
+void TestServer::Drip(const std::string& path, std::size_t bytesPerTick, std::chrono::milliseconds tick,
+                      std::size_t total) {
+  state_->Set(path, {.dripBytes = bytesPerTick, .dripTick = tick, .dripTotal = total});
+}
 
 void TestServer::ForgetRule(const std::string& path) {
   const std::scoped_lock lock(state_->mutex);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,9 @@ class TestServer {
   void Stall(const std::string& path);
   // Sends bytes without announcing a length for as long as the client reads, up to 256 MiB.
   void SendEndlessly(const std::string& path);
+  // Sends that many bytes at each tick, without announcing a length, up to the total.
+  void Drip(const std::string& path, std::size_t bytesPerTick, std::chrono::milliseconds tick,
+            std::size_t total = std::numeric_limits<std::size_t>::max());
   void ForgetRule(const std::string& path);
 
   // What has come in since the last call of either, in order.

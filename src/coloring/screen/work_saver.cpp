@@ -80,10 +80,13 @@ namespace {
 template <class Record>
 SavedWork SavePage(const WorkLayers& layers, const Record& record, const std::string& known,
                    int thumbnailResolution) {
-  // The record goes first: once the pictures are replaced, nothing is left to fail a later save.
+  // The record and the page's name go first: once the pictures are replaced, nothing is left to fail a later
+  // save.
   content::JsonUtil::SaveJsonObj(record);
-  if (!known.empty()) return WritePictures(layers, known, thumbnailResolution, false);
-  SavedWork work = WritePictures(layers, NewWorkName(Time().LocalNow()), thumbnailResolution, false);
+  const std::string fileName = known.empty() ? NewWorkName(Time().LocalNow()) : known;
+  content::JsonUtil::SaveWorkPage(fileName, record.id);
+  SavedWork work = WritePictures(layers, fileName, thumbnailResolution, false);
+  if (!known.empty()) return work;
   Preferences().SaveOrRevert([&] {
     List(ColoringParameters::SavedFileNameParameter, work.fileName);
     Preferences().SetString(work.fileName, record.id);

@@ -30,9 +30,9 @@ struct SavedWork {
   engine::TexturePtr exportTexture;
 };
 
-// Writes a page's record, then its export, thumbnail and paint layer, then on a first save makes its name
-// known in the list and the two keys, durably. A failure throws and leaves every earlier work as it was, the
-// one being saved included.
+// Writes a page's record and which page the work colours, then its export, thumbnail and paint layer, then
+// on a first save makes its name known in the list and the two keys, durably. A failure throws and leaves
+// every earlier work as it was, the one being saved included.
 SavedWork SavePageWork(const WorkLayers& layers, const content::ColoringContentCache& record,
                        int thumbnailResolution);
 // The same for the older screens, which know the work's name from their carrier (empty for a first save) and

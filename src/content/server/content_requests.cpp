@@ -6,7 +6,7 @@
 #include "content/storage/save_system.h"
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
-#include "engine/graphics/svg_image.h"
+#include "engine/graphics/outside_svg.h"
 #include "engine/storage/locale.h"
 #include "engine/storage/preferences.h"
 #include "engine/web/web.h"
@@ -88,7 +88,8 @@ Routine FetchSvg(std::string contentID, std::filesystem::path folder) {
   const auto details = co_await FetchAnswer<SVGContent>(ServerURL::GetContentDetailInfoURL(contentID));
   std::string text = co_await FetchBytes(details.record.data.svg);
   auto stored = Workers().Run([contentID, folder, text = std::move(text)] {
-    const SvgImage parsed(text);
+    // Refuses what is no drawing, or would take too long to draw.
+    (void)DrawOutsideSvg(text, {1, 1});
     SaveSystem::SaveSVGIn(folder, contentID, text);
   });
   co_await Ready(stored);

@@ -18,6 +18,12 @@ std::filesystem::path PageFile(std::string_view contentID) {
   return Application().DataFolder() / "_JsonFiles" / fmt::format("{}.json", contentID);
 }
 
+// Empty for a name that would leave the folder.
+std::filesystem::path WorkPageFile(std::string_view fileName) {
+  const std::string name = fmt::format("Work-{}.txt", fileName);
+  return IsPlainFileName(name) ? Application().DataFolder() / "_JsonFiles" / name : std::filesystem::path();
+}
+
 template <class Record>
 void Save(const std::optional<Record>& record) {
   if (!record) return LogInfo("[ERROR] DetailedContent is null");
@@ -36,6 +42,24 @@ std::optional<ColoringContentCache> JsonUtil::GetJsonObj(std::string_view fileNa
   auto record = RecordJson<ColoringContentCache>::Parse(ReadFile(PageFile(fileName)).value_or(""));
   if (record && !IsSafePageId(record->id)) return std::nullopt;
   return record;
+}
+
+void JsonUtil::SaveWorkPage(std::string_view fileName, std::string_view contentID) {
+  const auto file = WorkPageFile(fileName);
+  if (file.empty() || !IsSafePageId(contentID)) throw std::invalid_argument("This work cannot name its page");
+  WriteFile(file, contentID);
+}
+
+std::optional<std::string> JsonUtil::GetWorkPage(std::string_view fileName) {
+  const auto file = WorkPageFile(fileName);
+  auto contentID = file.empty() ? std::nullopt : ReadFile(file);
+  if (contentID && !IsSafePageId(*contentID)) return std::nullopt;
+  return contentID;
+}
+
+void JsonUtil::RemoveWorkPage(std::string_view fileName) {
+  std::error_code ignored;
+  if (const auto file = WorkPageFile(fileName); !file.empty()) std::filesystem::remove(file, ignored);
 }
 
 }  // namespace content

@@ -21,6 +21,12 @@ class JsonUtil {
   [[nodiscard]] static std::optional<ColoringContent> GetJsonObjLegacy(std::string_view fileName) {
     return GetJsonObj(fileName);
   }
+
+  // Which page a saved work colours, kept beside the preferences' keys so that a work outlives a damaged
+  // store. Throws like SaveJsonObj; none when the file is missing or names no safe id.
+  static void SaveWorkPage(std::string_view fileName, std::string_view contentID);
+  [[nodiscard]] static std::optional<std::string> GetWorkPage(std::string_view fileName);
+  static void RemoveWorkPage(std::string_view fileName);
 };
 
 }  // namespace content

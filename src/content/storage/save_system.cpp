@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "content/records/server_ids.h"
+#include "content/storage/json_util.h"
 #include "content/storage/stored_string_array.h"
 #include "engine/application.h"
+#include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/graphics/codecs.h"
 #include "engine/storage/files.h"
@@ -211,6 +213,62 @@ SaveSystem::Text SaveSystem::GetSavedLocalFile(Name fileName) const {
   return ReadFile(WorkIn(BASE_LOCAL_FOLDER(), SAVED_PREEXTENSION, fileName));
 }
 
+SaveSystem::StoredWorks SaveSystem::FindStoredWorks() const {
+  StoredWorks works;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(BASE_LOCAL_THUMBNAIL(), error);
+       !error && entry != std::filesystem::end(entry); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(SAVED_THUMBNAIL_PREEXTENSION)) continue;
+    std::string fileName = name.substr(SAVED_THUMBNAIL_PREEXTENSION.size());
+    if (!IsCoverMandalaTexture(fileName)) continue;
+    std::error_code ignored;
+    auto& kind = std::filesystem::exists(LineArtFile(fileName), ignored) ? works.mandalas : works.pages;
+    kind.push_back(std::move(fileName));
+  }
+  // A work's name is the time of its first save.
+  std::ranges::sort(works.pages);
+  std::ranges::sort(works.mandalas);
+  return works;
+}
+
+namespace {
+
+// Appends the names that the list lacks, in their order.
+void AddMissing(std::string_view key, const std::vector<std::string>& names) {
+  auto listed = StoredStringArray::Read(key);
+  for (const std::string& name : names) {
+    if (std::ranges::find(listed, name) == listed.end()) listed.push_back(name);
+  }
+  if (!StoredStringArray::Write(key, listed)) LogError("[SaveSystem] The works cannot be listed in {}", key);
+}
+
+}  // namespace
+
+void SaveSystem::RelistStoredWorks() const {
+  const StoredWorks works = FindStoredWorks();
+  std::vector<std::string> pages;
+  for (const std::string& fileName : works.pages) {
+    const auto contentID = JsonUtil::GetWorkPage(fileName);
+    if (!contentID) {
+      LogWarning("[SaveSystem] The work {} does not name its page and stays unlisted", fileName);
+      continue;
+    }
+    pages.push_back(fileName);
+    if (!Preferences().HasKey(fileName)) Preferences().SetString(fileName, *contentID);
+    if (!Preferences().HasKey(*contentID)) Preferences().SetString(*contentID, fileName);
+  }
+  AddMissing(ColoringParameters::SavedFileNameParameter, pages);
+  AddMissing(ColoringParameters::SavedFileNameMandalaParameter, works.mandalas);
+  LogInfo("[SaveSystem] {} pages and {} mandalas are listed again", pages.size(), works.mandalas.size());
+  try {
+    Preferences().Save();
+  } catch (const std::exception& error) {
+    // The values stay, and the frame loop commits them later.
+    LogError("[SaveSystem] {}", error.what());
+  }
+}
+
 void SaveSystem::RemoveGalleryDataOnMobileDevice(Name fileName) const {
   RemoveFileFromLocalStorage(ThumbnailFile(fileName), PaintLayerFile(fileName), LineArtFile(fileName));
   RemoveStoredImageContentData(fileName);
@@ -242,6 +300,7 @@ void SaveSystem::RemoveStoredImageContentData(Name fileName) const {
   }
 
   Preferences().DeleteKey(fileName);
+  JsonUtil::RemoveWorkPage(fileName);
 }
 
 void SaveSystem::RemoveMandalaCoverTexture(Name fileName) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/texture.h"
 
@@ -107,8 +108,19 @@ class SaveSystem {
   [[nodiscard]] bool IsCoverMandalaTexture(Name fileName) const;
   [[nodiscard]] Text GetSavedLocalFile(Name fileName) const;
 
-  // Removes a work's thumbnail, paint layer, line art, keys and list entry. Its export and its page record
-  // stay.
+  // Every work whose thumbnail and paint layer are on disk, by name in the order of saving. A mandala is one
+  // with line art.
+  struct StoredWorks {
+    std::vector<std::string> pages;
+    std::vector<std::string> mandalas;
+  };
+  [[nodiscard]] StoredWorks FindStoredWorks() const;
+  // For a start after the preferences were set aside: lists every stored work that no list names, with a
+  // page's two keys where they are missing, and saves. A page whose work does not name it stays unlisted.
+  void RelistStoredWorks() const;
+
+  // Removes a work's thumbnail, paint layer, line art, keys, list entry and the name of its page. Its export
+  // and its page record stay.
   void RemoveGalleryData(Name fileName) const { RemoveGalleryDataOnMobileDevice(fileName); }
   void RemoveGalleryDataOnMobileDevice(Name fileName) const;
   // For a development build that keeps its works among the assets.

@@ -137,6 +137,7 @@ void PreferenceFile::Rebuild(const PreferenceValues& salvaged) {
   database_.reset();
   if (!SetAside(path_)) throw std::runtime_error("it is damaged and cannot be set aside");
   SetAside(path_.string() + "-wal");
+  wasSetAside_ = true;
   Connect();
   const auto keys = std::views::keys(salvaged);
   Write({keys.begin(), keys.end()}, salvaged, Survives::PowerCut);

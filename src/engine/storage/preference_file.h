@@ -26,6 +26,9 @@ class PreferenceFile {
   // Throws StartupError.
   [[nodiscard]] PreferenceValues Open();
 
+  // Whether Open() found the file damaged and set it aside, so that values may be missing.
+  [[nodiscard]] bool WasSetAside() const { return wasSetAside_; }
+
   // Stores these keys' values, and removes the keys that have none: all of them, or none if it throws.
   void Write(const PreferenceKeys& keys, const PreferenceValues& values, Survives survives);
 
@@ -40,6 +43,7 @@ class PreferenceFile {
 
   std::filesystem::path path_;
   std::unique_ptr<sqlite3, Close> database_;
+  bool wasSetAside_ = false;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ class PreferenceStore {
   [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0) const;
   [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = "") const;
   [[nodiscard]] bool HasKey(std::string_view key) const { return values_.contains(key); }
+  // Whether the file was found damaged at the start and set aside: the values are what could be read of it.
+  [[nodiscard]] bool WasSetAside() const { return file_.WasSetAside(); }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }

@@ -5,6 +5,9 @@
 namespace engine::detail {
 namespace {
 
+// Slower than this, an answer could take hours to reach its size limit.
+constexpr double leastBytesPerSecond = 1024;
+
 // Servers hand out addresses with spaces in them, which browsers accept and libcurl does not.
 std::string WithEscapedSpaces(std::string url) {
   for (auto at = url.find(' '); at != url.npos; at = url.find(' ', at)) url.replace(at, 1, "%20");
@@ -57,9 +60,24 @@ void Transfer::Finish(CURLcode result) {
 }
 
 bool Transfer::GiveUpIfDue() {
-  if (!order_.exchange->cancelled && SteadyClock::now() - lastMove_ < order_.timeout) return false;
+  const auto now = SteadyClock::now();
+  if (!order_.exchange->cancelled && now - lastMove_ < order_.timeout && now - started_ < order_.deadline &&
+      !IsTooSlow(now)) {
+    return false;
+  }
   Finish(CURLE_OPERATION_TIMEDOUT);
   return true;
+}
+
+bool Transfer::IsTooSlow(SteadyClock::time_point now) {
+  if (bytesReceived_ == 0) return false;
+  if (!spanStart_) spanStart_ = now;
+  if (now - *spanStart_ < order_.timeout) return false;
+  const double span = std::chrono::duration<double>(now - *spanStart_).count();
+  if (static_cast<double>(bytesReceived_ - bytesAtSpanStart_) < leastBytesPerSecond * span) return true;
+  spanStart_ = now;
+  bytesAtSpanStart_ = bytesReceived_;
+  return false;
 }
 
 std::size_t Transfer::OnBytes(char* bytes, std::size_t, std::size_t count, void* self) {
@@ -71,6 +89,7 @@ std::size_t Transfer::OnBytes(char* bytes, std::size_t, std::size_t count, void*
 
 int Transfer::OnProgress(void* self, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t sent) {
   auto& transfer = *static_cast<Transfer*>(self);
+  transfer.bytesReceived_ = received;
   if (std::exchange(transfer.bytesMoved_, received + sent) != received + sent) {
     transfer.lastMove_ = SteadyClock::now();
   }

@@ -12,8 +12,10 @@ namespace engine::detail {
 
 struct TransferOrder {
   std::shared_ptr<Exchange> exchange;
-  // For connecting, and for each silence after that.
+  // For connecting, for each silence after that, and the span over which the answer must keep its pace.
   std::chrono::duration<double> timeout;
+  // For the whole request, however steadily it moves.
+  std::chrono::duration<double> deadline;
   std::string caFile;
   bool bypassProxy = false;
 };

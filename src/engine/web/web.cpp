@@ -53,10 +53,15 @@ WebRequest WebClient::Send(Request request) {
     detail::AnswerFromBundledSite(exchange);
   } else {
     if (!transfers_) transfers_ = std::make_unique<detail::TransferThread>();
-    transfers_->Add({.exchange = exchange,
-                     .timeout = std::chrono::duration<double>(Settings().Number("requestTimeoutSeconds")),
-                     .caFile = Settings().Text("caFile"),
-                     .bypassProxy = IsLoopback(url->host)});
+    // A request allowed more than the usual size may take longer in proportion.
+    const double sizes = std::max(1.0, static_cast<double>(exchange->request.sizeLimit) /
+                                           static_cast<double>(Request::defaultSizeLimit));
+    transfers_->Add(
+        {.exchange = exchange,
+         .timeout = std::chrono::duration<double>(Settings().Number("requestTimeoutSeconds")),
+         .deadline = std::chrono::duration<double>(Settings().Number("requestDeadlineSeconds") * sizes),
+         .caFile = Settings().Text("caFile"),
+         .bypassProxy = IsLoopback(url->host)});
   }
   return sent;
 }

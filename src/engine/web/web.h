@@ -15,8 +15,9 @@ class TransferThread;
 }
 
 // Fetches http and https addresses, and nothing else, also after a redirect. Certificates are always
-// verified; the setting "caFile" names one more to trust. A request fails when it cannot connect, or hears
-// nothing, for "requestTimeoutSeconds".
+// verified; the setting "caFile" names one more to trust. A request fails when it cannot connect, hears
+// nothing, or hears less than a KiB a second, for "requestTimeoutSeconds", and when it has taken
+// "requestDeadlineSeconds" in all (more for a request allowed more than the default size).
 class WebClient {
  public:
   WebClient();

@@ -1,5 +1,6 @@
 #include "painting/board/svg_cell_coloring_board.h"
 
+#include "engine/graphics/outside_svg.h"
 #include "engine/graphics/sampler.h"
 #include "engine/scene/scene_manager.h"
 #include "framework/app/coloring_parameters.h"
@@ -24,7 +25,7 @@ TexturePtr SVGCellColoringBoard::RenderLineArt() const {
 }
 
 SpritePtr SVGCellColoringBoard::BuildSprite(std::string_view svgText) const {
-  return MakeSprite(std::make_shared<Texture>(SvgImage(svgText).Render(boardResolution)));
+  return MakeSprite(std::make_shared<Texture>(DrawOutsideSvg(svgText, boardResolution)));
 }
 
 Image& SVGCellColoringBoard::CreateSVGCover(SpritePtr buildedSprite) {

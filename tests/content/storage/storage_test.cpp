@@ -61,6 +61,7 @@ TEST_F(ContentStorage, RemovingAPageLeavesItsExportItsRecordAndOtherWorks) {
       Put(prefix + name);
   }
   JsonUtil::SaveJsonObj(ColoringContentCache("c7"));
+  JsonUtil::SaveWorkPage(work, "c7");
   Preferences().SetString("c7", work);
   Preferences().SetString(work, "c7");
   StoredStringArray::Write("storedImages", {work, otherWork});
@@ -72,8 +73,30 @@ TEST_F(ContentStorage, RemovingAPageLeavesItsExportItsRecordAndOtherWorks) {
   EXPECT_FALSE(Exists("_saved/Saved-" + work) || Exists("_thumbnail/Thumbnail-" + work));
   EXPECT_FALSE(Preferences().HasKey("c7") || Preferences().HasKey(work));
   EXPECT_TRUE(Exists("_export/Export-" + work) && JsonUtil::GetJsonObj("c7"));
+  EXPECT_FALSE(JsonUtil::GetWorkPage(work));
   EXPECT_TRUE(files.GetStoredThumbnailTexture(otherWork) && files.GetColoringSavedCoverTexture(otherWork));
   EXPECT_THAT(StoredStringArray::Read("storedImages"), ElementsAre(otherWork));
+}
+
+TEST_F(ContentStorage, RelistingAddsEveryStoredWorkThatNoListNamesOnceAndInTheOrderOfSaving) {
+  const std::string listed = "240101000001.jpg", named = "240101000003.jpg", unnamed = "240101000004.jpg",
+                    mandala = "240101000002.jpg", noPaint = "240101000005.jpg";
+  for (const auto& name : {listed, named, unnamed, mandala, noPaint}) Put("_thumbnail/Thumbnail-" + name);
+  for (const auto& name : {listed, named, unnamed, mandala}) Put("_saved/Saved-" + name);
+  Put("_line/Line-" + mandala);
+  for (const auto& [name, page] : {std::pair{listed, "c1"}, {named, "c3"}, {noPaint, "c5"}})
+    JsonUtil::SaveWorkPage(name, page);
+  // What could be read of the damaged store.
+  StoredStringArray::Write("storedImages", {listed});
+  Preferences().SetString("c1", listed);
+
+  SaveSystem::Instance().RelistStoredWorks();
+  EXPECT_THAT(StoredStringArray::Read("storedImages"), ElementsAre(listed, named));
+  EXPECT_THAT(StoredStringArray::Read("storedMandalas"), ElementsAre(mandala));
+  EXPECT_EQ(Preferences().GetString(named), "c3");
+  EXPECT_EQ(Preferences().GetString("c3"), named);
+  EXPECT_EQ(Preferences().GetString(listed), "c1");
+  EXPECT_FALSE(Preferences().HasKey(mandala) || Preferences().HasKey("c5") || Preferences().HasKey(unnamed));
 }
 
 TEST_F(ContentStorage, AMandalaLosesItsPaintWhenRestartedAndItsLinesWhenRemoved) {

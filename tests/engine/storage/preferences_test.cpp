@@ -77,8 +77,10 @@ TEST_F(PreferencesTest, ADamagedStoreIsSetAsideAndTheAppStarts) {
     Quit();
     WriteFile(file, damaged);
     Relaunch();
+    EXPECT_TRUE(Preferences().WasSetAside());
     Preferences().SetInt("new", 1);
     Relaunch();
+    EXPECT_FALSE(Preferences().WasSetAside());
     EXPECT_EQ(Preferences().GetInt("new"), 1);
     EXPECT_TRUE(ReadFile(file.string() + ".damaged") == damaged);
     std::filesystem::remove(file.string() + ".damaged");

@@ -14,8 +14,10 @@ class WebTest : public support::EngineTest {
  protected:
   WebTest() { Trust(server.CertificateFile()); }
 
-  void Trust(const std::string& caFile, double timeout = 15) {
-    config.settings = fmt::format(R"({{"caFile": "{}", "requestTimeoutSeconds": {}}})", caFile, timeout);
+  void Trust(const std::string& caFile, double timeout = 15, double deadline = 300) {
+    config.settings =
+        fmt::format(R"({{"caFile": "{}", "requestTimeoutSeconds": {}, "requestDeadlineSeconds": {}}})",
+                    caFile, timeout, deadline);
   }
 
   // Relaunches with assets whose site holds one file, and a secret beside the site.
@@ -77,6 +79,27 @@ TEST_F(WebTest, ReportsEveryKindOfFailure) {
   const Response endless = Await(Web().Get(server.Url("/endless")));
   EXPECT_THAT(endless.error, testing::HasSubstr("too large"));
   EXPECT_EQ(endless.body, "");
+}
+
+TEST_F(WebTest, GivesUpAnswersThatTrickleOrNeverEndButWaitsForSteadyOnes) {
+  using std::chrono::milliseconds;
+  // Each drop comes well within the time-out, but 320 bytes a second would take a day to fill the limit.
+  server.Drip("/trickle", 16, milliseconds(50));
+  // Fast enough, but it would take a minute to reach the limit.
+  server.Drip("/flood", 8 << 10, milliseconds(20));
+  // Twice as long as the time-out, at 80 KiB a second.
+  server.Drip("/steady", 4 << 10, milliseconds(50), 80 << 10);
+  Trust(server.CertificateFile(), 0.5, 2);
+  Relaunch();
+
+  for (const char* path : {"/trickle", "/flood"}) {
+    const auto started = std::chrono::steady_clock::now();
+    const Response response = Await(Web().Get(server.Url(path)));
+    EXPECT_THAT(response.error, testing::HasSubstr("Timeout")) << path;
+    EXPECT_EQ(response.body, "") << path;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << path;
+  }
+  EXPECT_EQ(Get(server.Url("/steady")).body, std::string(80 << 10, 'x'));
 }
 
 TEST_F(WebTest, ShowsProgressAndGivesUpCancelledRequestsForThoseThatWait) {

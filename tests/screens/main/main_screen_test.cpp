@@ -3,6 +3,7 @@
 #include "content/storage/coloring_cache_data_store_manager.h"
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
@@ -14,6 +15,8 @@
 #include "screens/main/home_tab.h"
 #include "screens/main/mypage_tab.h"
 #include "screens/main/tabbar_manager.h"
+#include "support/board_fixture.h"
+#include "support/coloring_fixture.h"
 #include "support/engine_fixture.h"
 #include "support/saved_works.h"
 
@@ -183,6 +186,43 @@ TEST_F(MainScreen, APageIsColoredSavedContinuedAndStartedAgainFromTheGallery) {
   Launch(ColoringParameters::MainScene, true);
   Do("until scene TestMainScene\ntap galleryToggleBtn");
   EXPECT_TRUE(IsVisible("galleryIntroText"));
+}
+
+TEST_F(MainScreen, WorksOutliveADamagedPreferenceStoreAndOpenWithTheirPixels) {
+  Launch(ColoringParameters::MainScene, true);
+  Do("until scene TestMainScene");
+  std::vector<std::string> names;
+  for (const char* page : {"happy-whale", "sea-turtle"}) {
+    Do(fmt::format(
+        "tap colorToggleBtn\ntap category-sea\ntap page-{}\nuntil scene ColoringTestScene\nwait 1\n"
+        "tap tool-bucket\ndot 0.5 0.5\nwait 1\ntap saveButton\nuntil scene coloringCheckScene\n"
+        "tap goGalleryBtn\nuntil scene TestMainScene\nwait 1",
+        page));
+    names.push_back(WorkName(0));
+  }
+  Quit();
+  const auto store = config.dataFolder / PreferenceStore::fileName;
+  std::string scrambled = ReadFile(store).value();
+  for (std::size_t i = 3; i < scrambled.size(); i += 7) scrambled[i] = static_cast<char>(i);
+  WriteFile(store, scrambled);
+
+  Launch(ColoringParameters::MainScene, true);
+  ASSERT_TRUE(Preferences().WasSetAside());
+  Do("until scene TestMainScene\ntap galleryToggleBtn");
+  EXPECT_THAT((std::vector{WorkName(1), WorkName(0)}), ElementsAreArray(names));
+  EXPECT_EQ(Preferences().GetString("sea-turtle"), names[1]);
+  for (int i = 0; i < 2; ++i) {
+    const std::string& name = names[1 - i];
+    SCOPED_TRACE(name);
+    Launch(ColoringParameters::MainScene, true);
+    Do(
+        fmt::format("until scene TestMainScene\ntap galleryToggleBtn\ntap work-{}\ntap succeedBtn\n"
+                    "until scene ColoringTestScene\nwait 1",
+                    i));
+    const auto saved = content::SaveSystem::Instance().GetColoringSavedCoverTexture(name);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(support::SamePixels(support::PaintLayerOnScreen(), *saved));
+  }
 }
 
 TEST_F(MainScreen, TheFinishedPanelSaysSavedOnlyWhenTheAlbumTookThePicture) {
