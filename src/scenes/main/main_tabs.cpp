@@ -270,8 +270,9 @@ Button& MandalaInvitation(Object& panel) {
   Object& motion = panel.AddChild("mandaraMotion", Centred(540, 540, {0, 90}));
   Object& turning = Art(motion, "pattern", Whole(), "Art/mandala").Owner();
   auto& spin = turning.Add<Spin>();
-  spin.degreesPerSecond = -5;
-  spin.stepDegrees = 2.5f;
+  // A small step every two seconds: the pattern is seen to turn, and the screen is drawn again only as often.
+  spin.degreesPerSecond = -2;
+  spin.stepDegrees = 4;
   return PillButton(panel, "mandalaBtn", Bottom(120, {440, 104}), Translate("mandala_start"),
                     theme::deepGrape, "brush");
 }
