@@ -33,12 +33,31 @@ void SnapToPixels(Patch& patch) {
   patch.toOutput = {};
 }
 
+constexpr Uint32 needs = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+
+bool HasWhatTheFramesNeed(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & needs) == needs;
+}
+
+// The one that SDL_RENDER_DRIVER names, if it can draw the frames. SDL's own software renderer cannot blend
+// premultiplied colours, and would crash at the first picture, so then the first renderer that can is taken.
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+  if (SDL_Renderer* named = SDL_CreateRenderer(window, -1, needs)) {
+    if (HasWhatTheFramesNeed(named)) return named;
+    SDL_DestroyRenderer(named);
+  }
+  for (int driver = 0; driver < SDL_GetNumRenderDrivers(); ++driver) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(driver, &info) != 0 || (info.flags & needs) != needs) continue;
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, driver, needs)) return renderer;
+  }
+  return Checked<SDL_Renderer>(nullptr);
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window)
-    : renderer_(
-          Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))),
-      textures_(renderer_.get()) {}
+Renderer::Renderer(SDL_Window* window) : renderer_(MakeRenderer(window)), textures_(renderer_.get()) {}
 
 IVec2 Renderer::OutputSize() const {
   IVec2 size{};
