@@ -5,9 +5,11 @@
 
 namespace support {
 
-// An engine whose content host is a test server with a small catalogue: banners b1 and b2, home pages c1 and
-// c2, and the categories k1 (pages c1 and c2) and k2 (page c2). Its pictures are "/LIST/ID.png".
-class ContentServerTest : public EngineTest {
+// An engine, or the whole app, whose content host is a test server with a small catalogue: banners b1 and b2,
+// home pages c1 and c2, and the categories k1 (pages c1 and c2) and k2 (page c2). Its pictures are
+// "/LIST/ID.png".
+template <class Base>
+class ContentServer : public Base {
  protected:
   static constexpr auto languagesPath = "/api/v1/supported-languages";
   static constexpr auto bannersPath = "/api/v1/main-banner/en";
@@ -15,7 +17,7 @@ class ContentServerTest : public EngineTest {
   static constexpr auto categoriesPath = "/api/v1/categories/en";
   static constexpr auto pageSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)";
 
-  ContentServerTest();
+  ContentServer();
 
   // Takes effect with the next launch.
   void SetTimeout(double seconds);
@@ -35,5 +37,8 @@ class ContentServerTest : public EngineTest {
   // Returns its address. Equal names make equal pictures.
   std::string PublishPicture(const std::string& list, const std::string& name);
 };
+
+using ContentServerTest = ContentServer<EngineTest>;
+using ContentServerJourney = ContentServer<Journey>;
 
 }  // namespace support

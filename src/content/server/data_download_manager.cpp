@@ -36,16 +36,16 @@ Routine OnDemand(Routine work, std::function<void()> onSuccess, std::function<vo
   if (const auto& callback = succeeded ? onSuccess : onFailure) callback();
 }
 
-Routine SyncBanners(std::string language) {
+Routine SyncBanners(std::string language, PictureRunPtr run) {
   const auto answer = co_await FetchAnswer<MainBanner>(ServerURL::GetBannerURL(language));
   const BannerList list;
-  co_await SyncList(list, answer.record.hash, answer.text, answer.record.banners, BannerList::Add);
+  co_await SyncList(list, answer.record.hash, answer.text, answer.record.banners, BannerList::Add, run);
 }
 
-Routine SyncHome(std::string language) {
+Routine SyncHome(std::string language, PictureRunPtr run) {
   const auto answer = co_await FetchAnswer<HomeContent>(ServerURL::GetHomeContentURL(language));
   const HomeList list;
-  co_await SyncList(list, answer.record.hash, answer.text, answer.record.data, HomeList::Add);
+  co_await SyncList(list, answer.record.hash, answer.text, answer.record.data, HomeList::Add, run);
 }
 
 auto CollectPictured(Pages& pages) {
@@ -54,11 +54,12 @@ auto CollectPictured(Pages& pages) {
   };
 }
 
-Routine SyncPages(std::string categoryID) {
+Routine SyncPages(std::string categoryID, PictureRunPtr run) {
   const auto answer = co_await FetchCategory(categoryID);
   const PageList list(categoryID);
   Pages pages;
-  co_await SyncList(list, answer.record.hash, answer.text, answer.record.contents, CollectPictured(pages));
+  co_await SyncList(list, answer.record.hash, answer.text, answer.record.contents, CollectPictured(pages),
+                    run);
   ContentCacheStorageManager::Instance().SetCategoryContentCache(categoryID, std::move(pages));
 }
 
@@ -66,21 +67,27 @@ Routine SyncPages(std::string categoryID) {
 Routine SyncPagesOnDemand(std::string categoryID) {
   const auto answer = co_await FetchCategory(categoryID);
   const PageList list(categoryID);
+  const auto run = std::make_shared<PictureRun>();
   const bool isStored = co_await HasAnswer(list, answer.record.hash);
   if (!isStored) {
     co_await SaveAnswer(list, answer.record.hash, ToString(answer.record));
-    co_await DataDownloadManager::GetColoringContentDatas(categoryID, answer.record.contents, nullptr);
+    co_await DataDownloadManager::GetColoringContentDatas(categoryID, answer.record.contents, nullptr, run);
     co_return;
   }
   Pages pages;
   const auto collect = [&pages](const ColoringContent& page, const Pictures& pictures) {
     pages.emplace_back(page, pictures.empty() ? nullptr : pictures[0]);
   };
-  co_await LoadPictures(list, answer.record.contents, collect);
+  co_await LoadPictures(list, answer.record.contents, collect, run);
   ContentCacheStorageManager::Instance().SetCategoryContentCache(categoryID, std::move(pages));
 }
 
 }  // namespace
+
+void DataDownloadManager::Awake() {
+  instance = this;
+  pictureRun = std::make_shared<PictureRun>();
+}
 
 void DataDownloadManager::OnDisable() { Resources().UnloadUnused(); }
 
@@ -96,11 +103,11 @@ void DataDownloadManager::SetLanguageSetting() {
 Routine DataDownloadManager::DownloadLanguage() { langCode = co_await ChooseLanguage(); }
 
 Routine DataDownloadManager::DownloadBannerContents() {
-  return Step(SyncBanners(langCode), &SettingHomeBannerDone);
+  return Step(SyncBanners(langCode, pictureRun), &SettingHomeBannerDone);
 }
 
 Routine DataDownloadManager::DownloadHomeContents() {
-  return Step(SyncHome(langCode), &SettingHomeContentDone);
+  return Step(SyncHome(langCode, pictureRun), &SettingHomeContentDone);
 }
 
 Routine DataDownloadManager::DownloadCategoryFilterContent() {
@@ -111,13 +118,14 @@ Routine DataDownloadManager::SyncCategoryList() {
   const auto answer = co_await FetchAnswer<CategoryFilter>(ServerURL::GetCategoryListURL(langCode));
   for (const Category& category : answer.record.categories) categoryIDList.push_back(category.id);
   const FilterList list;
-  co_await SyncList(list, answer.record.hash, answer.text, answer.record.categories, FilterList::Add);
+  co_await SyncList(list, answer.record.hash, answer.text, answer.record.categories, FilterList::Add,
+                    pictureRun);
 }
 
 Routine DataDownloadManager::DownloadCategoryContents() {
   const std::vector<std::string> ids = categoryIDList;
   if (!ids.empty()) ColoringCacheDataStoreManager::Instance().selectedCategoryID = ids.front();
-  for (const std::string& id : ids) co_await Attempt(SyncPages(id));
+  for (const std::string& id : ids) co_await Attempt(SyncPages(id, pictureRun));
   SettingCategoryContentDone.Raise();
 }
 
@@ -146,10 +154,12 @@ Routine DataDownloadManager::GetTwoTextures(std::string textureURL_1, std::strin
 
 Routine DataDownloadManager::GetColoringContentDatas(std::string categoryID,
                                                      std::vector<ColoringContent> coloringContents,
-                                                     std::function<void(const Pages&)> callback) {
+                                                     std::function<void(const Pages&)> callback,
+                                                     std::shared_ptr<PictureRun> run) {
   const PageList list(categoryID);
   Pages pages;
-  co_await DownloadPictures(list, std::move(coloringContents), CollectPictured(pages));
+  if (!run) run = std::make_shared<PictureRun>();
+  co_await DownloadPictures(list, std::move(coloringContents), CollectPictured(pages), run);
   ContentCacheStorageManager::Instance().SetCategoryContentCache(categoryID, pages);
   if (callback) callback(pages);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/scene/component.h"
 
 namespace content {
+
+struct PictureRun;
 
 // Fetches the catalogue into ContentCacheStorageManager, and keeps it on disk so that an unchanged list costs
 // one request the next time. The title scene has one for the five start-up steps, and the main scene one for
@@ -22,7 +25,7 @@ class DataDownloadManager : public engine::Component {
   // The one that woke last.
   [[nodiscard]] static engine::Handle<DataDownloadManager> Instance() { return instance; }
 
-  void Awake() override { instance = this; }
+  void Awake() override;
   void OnDisable() override;
 
   // --- The start-up steps. Each raises its done event, whatever went wrong in it.
@@ -62,10 +65,12 @@ class DataDownloadManager : public engine::Component {
   // Always calls back, with none for a picture that failed.
   static engine::Routine GetTwoTextures(std::string textureURL_1, std::string textureURL_2,
                                         std::function<void(engine::TexturePtr, engine::TexturePtr)> callback);
-  // Downloads and stores the thumbnails, and enters the pages that have one as the category's list.
+  // Downloads and stores the thumbnails, and enters the pages that have one as the category's list. Without
+  // a run of its own it makes one.
   static engine::Routine GetColoringContentDatas(std::string categoryID,
                                                  std::vector<ColoringContent> coloringContents,
-                                                 std::function<void(const Pages&)> callback);
+                                                 std::function<void(const Pages&)> callback,
+                                                 std::shared_ptr<PictureRun> run = nullptr);
 
   // Compresses the picture in place; its size stays.
   static engine::TexturePtr ResizeTexture(engine::TexturePtr texture);
@@ -79,6 +84,8 @@ class DataDownloadManager : public engine::Component {
 
   std::string langCode = defaultLangCode;
   std::vector<std::string> categoryIDList;
+  // Shared by the start-up steps, so that a host that never answers costs them one time-out.
+  std::shared_ptr<PictureRun> pictureRun;
 };
 
 }  // namespace content

@@ -8,11 +8,19 @@ namespace content::detail {
 
 using namespace engine;
 
-Task<std::vector<std::string>> DownloadAll(Addresses addresses) {
+Task<std::vector<std::string>> DownloadAll(Addresses addresses, PictureRunPtr run) {
   std::vector<std::string> downloads;
   for (const std::string& url : addresses) {
+    if (run->hasTimedOut) {
+      downloads.emplace_back();
+      continue;
+    }
     Response response = co_await Web().Get(url);
     if (!response.Succeeded()) LogWarning("[Content] {:?}: {}", url, response.error);
+    if (response.timedOut) {
+      LogWarning("[Content] The other pictures are left for a later start");
+      run->hasTimedOut = true;
+    }
     downloads.push_back(response.Succeeded() ? std::move(response.body) : "");
   }
   co_return downloads;
@@ -27,6 +35,16 @@ Pictures DecodeAll(const std::vector<std::string>& downloads, const std::string&
   } catch (const PictureError& error) {
     LogWarning("[Content] No picture for {}: {}", id, error.what());
     return {};
+  }
+}
+
+bool Stored(const std::function<void()>& save, const std::string& id) {
+  try {
+    save();
+    return true;
+  } catch (const std::exception& error) {
+    LogWarning("[Content] The pictures of {} were not stored: {}", id, error.what());
+    return false;
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <future>
+#include <memory>
 
 #include "content/cache/picture_pool.h"
 #include "content/server/catalogue_lists.h"
@@ -9,24 +11,35 @@
 
 // Brings the pictures of one of the catalogue's lists from the disk or the server, with all reading,
 // decoding, writing and compressing on workers. `add` is called with each element and its Pictures, in order.
-// A picture that cannot be had is no error; a write that fails throws.
+// A picture that cannot be had or stored is no error, and leaves its element without; an answer that cannot
+// be stored throws.
 namespace content {
+
+// What the picture downloads of one run share. Pictures come one after another, so a host that takes requests
+// and never answers would hold the run for a time-out per picture: once one has timed out, the run asks for
+// no more, and a later run fetches what it lacks.
+struct PictureRun {
+  bool hasTimedOut = false;
+};
+using PictureRunPtr = std::shared_ptr<PictureRun>;
 
 namespace detail {
 
 // One after the other. What did not arrive is empty.
-engine::Task<std::vector<std::string>> DownloadAll(Addresses addresses);
+engine::Task<std::vector<std::string>> DownloadAll(Addresses addresses, PictureRunPtr run);
 [[nodiscard]] Pictures DecodeAll(const std::vector<std::string>& downloads, const std::string& id);
 [[nodiscard]] Pictures KeepAll(Pictures pictures, PicturePool& pool);
+// False, with a log line, if the save throws.
+[[nodiscard]] bool Stored(const std::function<void()>& save, const std::string& id);
 
 // Ends when the download has, while a worker goes on to store it.
 template <class List>
-engine::Task<std::future<Pictures>> Download(List list, typename List::Element element) {
-  auto downloads = co_await DownloadAll(List::AddressesOf(element));
+engine::Task<std::future<Pictures>> Download(List list, typename List::Element element, PictureRunPtr run) {
+  auto downloads = co_await DownloadAll(List::AddressesOf(element), std::move(run));
   co_return engine::Workers().Run(
       [list, id = element.id, downloads = std::move(downloads), &pool = PicturePool::Instance()] {
         Pictures pictures = DecodeAll(downloads, id);
-        if (!pictures.empty()) list.Save(id, pictures);
+        if (!pictures.empty() && !Stored([&] { list.Save(id, pictures); }, id)) pictures.clear();
         return KeepAll(std::move(pictures), pool);
       });
 }
@@ -34,10 +47,11 @@ engine::Task<std::future<Pictures>> Download(List list, typename List::Element e
 }  // namespace detail
 
 template <class List, class Add>
-engine::Routine DownloadPictures(List list, std::vector<typename List::Element> elements, Add add) {
+engine::Routine DownloadPictures(List list, std::vector<typename List::Element> elements, Add add,
+                                 PictureRunPtr run) {
   std::vector<std::future<Pictures>> pictures;
   pictures.reserve(elements.size());
-  for (const auto& element : elements) pictures.push_back(co_await detail::Download(list, element));
+  for (const auto& element : elements) pictures.push_back(co_await detail::Download(list, element, run));
   for (std::size_t i = 0; i < elements.size(); ++i) {
     co_await engine::Ready(pictures[i]);
     add(elements[i], pictures[i].get());
@@ -46,7 +60,8 @@ engine::Routine DownloadPictures(List list, std::vector<typename List::Element> 
 
 // At most one element a frame. A picture whose file is missing or damaged is downloaded again.
 template <class List, class Add>
-engine::Routine LoadPictures(List list, std::vector<typename List::Element> elements, Add add) {
+engine::Routine LoadPictures(List list, std::vector<typename List::Element> elements, Add add,
+                             PictureRunPtr run) {
   for (const auto& element : elements) {
     auto work = engine::Workers().Run([list, id = element.id, &pool = PicturePool::Instance()] {
       return detail::KeepAll(list.Load(id), pool);
@@ -55,7 +70,7 @@ engine::Routine LoadPictures(List list, std::vector<typename List::Element> elem
     co_await engine::Ready(work);
     Pictures pictures = work.get();
     if (pictures.empty()) {
-      work = co_await detail::Download(list, element);
+      work = co_await detail::Download(list, element, run);
       co_await engine::Ready(work);
       pictures = work.get();
     }
@@ -80,12 +95,12 @@ engine::Routine SaveAnswer(List list, std::string hash, std::string text) {
 // Takes the pictures from the disk if the answer is stored. Otherwise it downloads them and then stores it.
 template <class List, class Add>
 engine::Routine SyncList(List list, std::string hash, std::string text,
-                         std::vector<typename List::Element> elements, Add add) {
+                         std::vector<typename List::Element> elements, Add add, PictureRunPtr run) {
   const bool isStored = co_await HasAnswer(list, hash);
   if (isStored) {
-    co_await LoadPictures(list, std::move(elements), add);
+    co_await LoadPictures(list, std::move(elements), add, std::move(run));
   } else {
-    co_await DownloadPictures(list, std::move(elements), add);
+    co_await DownloadPictures(list, std::move(elements), add, std::move(run));
     co_await SaveAnswer(list, hash, std::move(text));
   }
 }

@@ -8,10 +8,14 @@ namespace engine {
 
 void detail::Exchange::Answer(int status, std::string body) {
   const bool isSuccess = status >= 200 && status < 300;
-  outcome.set_value({status, std::move(body), isSuccess ? "" : fmt::format("HTTP status {}", status)});
+  outcome.set_value({.status = status,
+                     .body = std::move(body),
+                     .error = isSuccess ? "" : fmt::format("HTTP status {}", status)});
 }
 
-void detail::Exchange::Fail(std::string error) { outcome.set_value({.error = std::move(error)}); }
+void detail::Exchange::Fail(std::string error, bool timedOut) {
+  outcome.set_value({.error = std::move(error), .timedOut = timedOut});
+}
 
 WebRequest::WebRequest(std::shared_ptr<detail::Exchange> exchange)
     : exchange_(std::move(exchange)),

@@ -31,6 +31,8 @@ struct Response {
   std::string body;
   // Says why no whole answer came, or names a status other than 2xx.
   std::string error;
+  // The server went silent, or too slow, for a whole time-out.
+  bool timedOut = false;
 };
 
 namespace detail {
@@ -38,7 +40,7 @@ namespace detail {
 // What a request's owner shares with the thread that serves it.
 struct Exchange {
   void Answer(int status, std::string body);
-  void Fail(std::string error);
+  void Fail(std::string error, bool timedOut = false);
 
   Request request;
   std::promise<Response> outcome;

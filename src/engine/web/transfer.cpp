@@ -53,7 +53,8 @@ void Transfer::SetUpload(const Request::Upload& upload) {
 
 void Transfer::Finish(CURLcode result) {
   if (result == CURLE_WRITE_ERROR) return order_.exchange->Fail("The answer is too large");
-  if (result != CURLE_OK) return order_.exchange->Fail(curl_easy_strerror(result));
+  if (result != CURLE_OK)
+    return order_.exchange->Fail(curl_easy_strerror(result), result == CURLE_OPERATION_TIMEDOUT);
   long status = 0;
   curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
   order_.exchange->Answer(static_cast<int>(status), std::move(body_));

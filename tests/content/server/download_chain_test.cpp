@@ -179,15 +179,27 @@ TEST_F(DownloadChain, AFailedOrRubbishAnswerCostsOnlyItsOwnPartAndOnlyOnce) {
   }
 }
 
-TEST_F(DownloadChain, AStalledRequestTimesOut) {
-  SetTimeout(0.2);
-  for (const auto& [path, lost] : requests) {
+TEST_F(DownloadChain, AStalledRequestTimesOutAndAStalledPictureEndsThePicturesOfTheRun) {
+  SetTimeout(1);
+  for (const std::string stalled :
+       {languagesPath, bannersPath, "/banner/b1.png", "/home/c2.png", categoriesPath, "/icon/k1-pressed.png",
+        "/api/v1/category/k1", "/k2/c2.png"}) {
+    SCOPED_TRACE(stalled);
+    const auto at = std::ranges::find(requests, stalled, &std::pair<std::string, Names>::first);
+    ASSERT_NE(at, requests.end());
+    Names lost = at->second;
+    if (!stalled.starts_with("/api/")) {
+      for (const auto& [path, its] : std::ranges::subrange(at, requests.end()))
+        if (!path.starts_with("/api/")) lost.insert(its.begin(), its.end());
+    }
     ForgetData();
-    server.Stall(path);
+    server.Stall(stalled);
     RunChain();
-    // A busy machine may miss so short a time-out elsewhere too.
-    EXPECT_THAT(Catalogue(), IsSubsetOf(Whole(lost))) << path;
+    EXPECT_EQ(Catalogue(), Whole(lost));
+
     Publish();
+    RunChain();
+    EXPECT_EQ(Catalogue(), Whole()) << "a later start fetches what was missed";
   }
 }
 

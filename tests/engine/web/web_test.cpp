@@ -74,6 +74,7 @@ TEST_F(WebTest, ReportsEveryKindOfFailure) {
     const Response response = Await(Web().Get(url, 100));
     EXPECT_FALSE(response.Succeeded()) << url;
     EXPECT_EQ(response.body, "") << url;
+    EXPECT_EQ(response.timedOut, url == server.Url("/stall")) << url;
   }
   // Without a limit of its own a request still stops at the default one.
   const Response endless = Await(Web().Get(server.Url("/endless")));
