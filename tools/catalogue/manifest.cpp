@@ -33,7 +33,7 @@ std::set<std::string> CheckedIds(const auto& items, bool (*isSafe)(std::string_v
 void Check(const Manifest& manifest) {
   CheckedIds(manifest.banners, content::IsSafeId);
   CheckedIds(manifest.pages, content::IsSafePageId);
-  const auto categories = CheckedIds(manifest.categories, content::IsSafeId);
+  const auto categories = CheckedIds(manifest.categories, content::IsSafeCategoryId);
   for (const auto& page : manifest.pages) {
     Require(categories.contains(page.category), page.id, "is in no known category");
   }

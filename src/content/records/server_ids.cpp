@@ -59,6 +59,8 @@ bool IsSafeId(std::string_view id) {
   return id.size() <= longestId && IsPlain(id) && IsPlain(engine::PercentDecode(id));
 }
 
+bool IsSafeCategoryId(std::string_view id) { return IsSafeId(id) && id != pageListFolder; }
+
 bool IsSafePageId(std::string_view id) {
   return IsSafeId(id) && std::ranges::count(ownPreferenceKeys, id) == 0 && !id.starts_with(devicePrefix) &&
          !IsListKey(id) && !IsWorkName(id);

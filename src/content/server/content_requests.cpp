@@ -39,7 +39,7 @@ void DropUnsafe(std::vector<Element>& elements, bool (*isSafe)(std::string_view)
 
 void DropUnsafe(MainBanner& answer) { DropUnsafe(answer.banners, IsSafeId); }
 void DropUnsafe(HomeContent& answer) { DropUnsafe(answer.data, IsSafePageId); }
-void DropUnsafe(CategoryFilter& answer) { DropUnsafe(answer.categories, IsSafeId); }
+void DropUnsafe(CategoryFilter& answer) { DropUnsafe(answer.categories, IsSafeCategoryId); }
 void DropUnsafe(CategoryContent& answer) { DropUnsafe(answer.contents, IsSafePageId); }
 
 template <class Record>
@@ -77,7 +77,7 @@ template Task<Answer<CategoryContent>> FetchAnswer(std::string);
 template Task<Answer<SVGContent>> FetchAnswer(std::string);
 
 Task<Answer<CategoryContent>> FetchCategory(std::string categoryID) {
-  if (!IsSafeId(categoryID)) co_await RefuseId(categoryID);
+  if (!IsSafeCategoryId(categoryID)) co_await RefuseId(categoryID);
   co_return co_await FetchAnswer<CategoryContent>(ServerURL::GetCategoryContentListURL(categoryID));
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/records/server_ids.h"
 #include "engine/graphics/texture.h"
 
 namespace content {
@@ -42,7 +43,7 @@ class SaveSystem {
   [[nodiscard]] static Path HOME_SAVE_FOLDER() { return BASE_SERVER_FOLDER() / "Home/"; }
   [[nodiscard]] static Path CATEGORYFILTER_SAVE_FOLDER() { return BASE_SERVER_FOLDER() / "Category/"; }
   [[nodiscard]] static Path CATEGORYCONTENT_SAVE_FOLDER() {
-    return CATEGORYFILTER_SAVE_FOLDER() / "Content/";
+    return CATEGORYFILTER_SAVE_FOLDER() / pageListFolder / "";
   }
   [[nodiscard]] static Path CATEGORYSVG_SAVE_FOLDER() { return BASE_SERVER_FOLDER() / "SVG/"; }
   [[nodiscard]] static Path COLORINGSVGTEXTURE_SAVE_FOLDER() { return BASE_SERVER_FOLDER() / "SVGTexture/"; }

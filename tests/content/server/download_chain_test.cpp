@@ -228,6 +228,19 @@ TEST_F(DownloadChain, HostileIdsAreSkippedAndHostileHashesRefused) {
   }
 }
 
+TEST_F(DownloadChain, ACategoryNamedLikeACacheFolderIsRefusedAndAFailedWriteCostsOnlyItsElement) {
+  PublishCategories("h1", {"k1", "Content", "k2"});
+  RunChain();
+  EXPECT_EQ(Catalogue(), Whole());
+  EXPECT_THAT(server.TakePaths(), Each(Not(HasSubstr("Content"))));
+
+  ForgetData();
+  fs::create_directories(Cache() / "Home/c1");
+  fs::create_directories(Cache() / "Category/k1-pressed");
+  RunChain();
+  EXPECT_EQ(Catalogue(), Whole({"home/c1", "icon/k1"}));
+}
+
 TEST_F(DownloadChain, ACacheThatCannotBeWrittenEndsOnlyThatStep) {
   WriteFile(Cache() / "Home", "a file where a folder belongs");
   WriteFile(Cache() / "Category/Content/k1", "another");
