@@ -5,6 +5,7 @@
 #include "content/server/server_url.h"
 #include "content/storage/save_system.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/core/workers.h"
 #include "engine/graphics/outside_svg.h"
 #include "engine/storage/locale.h"
@@ -64,8 +65,9 @@ Routine RefuseId(std::string id) {
 
 template <class Record>
 Task<Answer<Record>> FetchAnswer(std::string url) {
-  std::string text = BodyOf(co_await Web().Get(url, longestAnswer), url);
-  auto answer = Workers().Run([text = std::move(text), url] { return ReadAnswer<Record>(text, url); });
+  std::string bytes = BodyOf(co_await Web().Get(url, longestAnswer), url);
+  auto answer =
+      Workers().Run([bytes = std::move(bytes), url] { return ReadAnswer<Record>(ValidUtf8(bytes), url); });
   co_await Ready(answer);
   co_return answer.get();
 }
@@ -100,7 +102,7 @@ Task<std::string> ChooseLanguage() {
   std::string code = ColoringParameters::EN;
   try {
     const std::string url = ServerURL::GetSupportedLanguageURL();
-    const std::string text = BodyOf(co_await Web().Get(url, longestLanguageList), url);
+    const std::string text = ValidUtf8(BodyOf(co_await Web().Get(url, longestLanguageList), url));
     const auto offered = framework::ObJsonHelper::getJsonArray<std::string>(text);
     if (Locale().language == SystemLanguage::Korean &&
         std::ranges::count(offered, ColoringParameters::KO) > 0) {

@@ -14,7 +14,7 @@ namespace content {
 template <class Record>
 struct Answer {
   Record record;
-  // As it was received.
+  // As it was received, read as UTF-8: what is no UTF-8 reads as U+FFFD.
   std::string text;
 };
 

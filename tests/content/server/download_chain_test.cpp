@@ -248,6 +248,20 @@ TEST_F(DownloadChain, ACacheThatCannotBeWrittenEndsOnlyThatStep) {
   EXPECT_EQ(Catalogue(), Whole({"home/c1", "home/c2", "k1/c1", "k1/c2"}));
 }
 
+TEST_F(DownloadChain, BytesThatAreNoUtf8ReadAsReplacementCharacters) {
+  for (const auto& [path, lost] : requests) {
+    if (!path.starts_with("/api/")) continue;
+    std::string answer = Await(Web().Get(server.Url(path))).body;
+    answer.insert(1, path == languagesPath ? "\"\xFF\", " : "\"note\": \"caf\xE9\",");
+    if (path == categoriesPath) answer.replace(answer.find(R"("title": "k1")"), 13, "\"title\": \"k\xC3\"");
+    server.Answer(path, answer);
+  }
+  RunChain();
+  EXPECT_EQ(Catalogue(), Whole());
+  EXPECT_EQ(ContentCacheStorageManager::Instance().GetCategoryFilterCache().at(0).CategoryFilter().title,
+            "k\uFFFD");
+}
+
 TEST_F(DownloadChain, OfflineItOpensTheMainSceneAndTouchesNothing) {
   Begin(true);
   Finish();
