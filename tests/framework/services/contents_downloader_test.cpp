@@ -106,6 +106,15 @@ TEST_F(ContentsDownloader, ARefusedOrFailedDownloadWritesNothing) {
   EXPECT_EQ(Downloader().GetDownloadFaildReason(), Translate("network_not_connected"));
 }
 
+TEST_F(ContentsDownloader, TheSizeThatTheListClaimsDoesNotRaiseTheLimitOfAnAnswer) {
+  constexpr std::size_t claimed = 64 << 20;
+  server.Drip("/big.mp4", 1 << 20, std::chrono::milliseconds(1), Request::defaultSizeLimit + 1);
+  Publish({{14, claimed, "EN", "c4", server.Url("/big.mp4")}});
+  DownloadEnglish();
+  EXPECT_THAT(Files(), IsEmpty());
+  EXPECT_THAT(LogText(), HasSubstr("The answer is too large"));
+}
+
 TEST_F(ContentsDownloader, AFullDiskLeavesNeitherFileNorMarker) {
   for (const char* failing : {".mp4", ".bin"}) {
     SCOPED_TRACE(failing);

@@ -136,9 +136,9 @@ Routine ObContentsDownloader::DownloadOne(ObDLCInfo entry) {
   const auto names = NamesOf(entry);
   if (!names) co_return;
 
-  WebRequest request =
-      Web().Send({.url = entry.downloadURL,
-                  .sizeLimit = std::max<std::size_t>(Request::defaultSizeLimit, entry.fileSize)});
+  // The answer is held in memory until it is written, so the size that the list claims cannot raise the
+  // usual limit.
+  WebRequest request = Web().Send({.url = entry.downloadURL});
   while (!request.IsDone()) {
     if (onChangeProgressValue) onChangeProgressValue(request.Progress());
     co_await NextFrame();
