@@ -26,6 +26,10 @@ WebRequest::~WebRequest() {
   if (exchange_) exchange_->cancelled = true;
 }
 
+bool WebRequest::WaitFor(std::chrono::duration<double> atMost) const {
+  return !response_.valid() || response_.wait_for(atMost) == std::future_status::ready;
+}
+
 bool WebRequest::IsDone() const {
   if (!response_.valid()) return true;
   return Time().FrameCount() > sentInFrame_ &&

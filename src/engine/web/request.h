@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <optional>
@@ -63,6 +64,9 @@ class WebRequest {
   [[nodiscard]] float Progress() const { return IsDone() ? 1 : exchange_->progress.load(); }
   // Once, when the request is done.
   [[nodiscard]] Response TakeResponse() { return response_.get(); }
+  // Blocks until the answer is in, for at most that long, and says whether it is. For when no more frames
+  // will come.
+  [[nodiscard]] bool WaitFor(std::chrono::duration<double> atMost) const;
 
  private:
   std::shared_ptr<detail::Exchange> exchange_;

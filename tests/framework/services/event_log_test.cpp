@@ -134,16 +134,24 @@ TEST_F(EventLog, UndeliveredEventsOfEveryFailedBatchGoWithTheNextLaunchOnce) {
   EXPECT_THAT(Delivered(), ElementsAre(SizeIs(1)));
 }
 
-TEST_F(EventLog, ABatchInFlightWhenTheAppEndsIsSentAgain) {
-  server.Stall("/q.php");
-  Scenes().Persistent().AddChild("sender").Add<Runner>().StartRoutine(
-      ObLogSender::SendEventLog(ObEventLog("ubid")));
-  ASSERT_TRUE(RunUntil([&] { return !server.TakePaths().empty(); }));
-  Relaunch();
+TEST_F(EventLog, ABatchInFlightWhenTheAppEndsIsSentAgainUnlessItsReplyComesWithinASecond) {
+  const auto replyingIn = [this](milliseconds delay) { server.Drip("/q.php", 1, delay, 1); };
+  const struct {
+    std::function<void()> serve;
+    std::vector<Matcher<std::string>> next;
+  } rows[] = {{[this] { server.Stall("/q.php"); }, {StartsWith("start_app"), StartsWith("ubid")}},
+              {[&] { replyingIn(300ms); }, {StartsWith("start_app")}}};
+  for (const auto& row : rows) {
+    row.serve();
+    Scenes().Persistent().AddChild("sender").Add<Runner>().StartRoutine(
+        ObLogSender::SendEventLog(ObEventLog("ubid")));
+    ASSERT_TRUE(RunUntil([&] { return !server.TakePaths().empty(); }));
+    Relaunch();
 
-  server.Answer("/q.php", "");
-  Send({"start_app"});
-  EXPECT_THAT(Delivered(), ElementsAre(ElementsAre(StartsWith("start_app"), StartsWith("ubid"))));
+    server.Answer("/q.php", "");
+    Send({"start_app"});
+    EXPECT_THAT(Delivered(), ElementsAre(ElementsAreArray(row.next)));
+  }
 }
 
 TEST_F(EventLog, AnUnreadableFileIsSetAsideAndAMutedBuildSendsNothing) {

@@ -7,7 +7,8 @@
 namespace framework {
 
 // Reports usage events to the server at the setting "logUrl". What is not delivered goes with the next batch,
-// in this run or a later one. The caller starts the routines on a component that outlives scenes.
+// in this run or a later one. At quit, the batches in flight are given a second for their replies. The caller
+// starts the routines on a component that outlives scenes.
 class ObLogSender {
  public:
   static constexpr auto failedEventLogListFile = "send_failed_event.json";
