@@ -8,7 +8,8 @@
 namespace framework {
 
 // Reads the version file into ObPatchDataContainer, tells the user of a newer app version, and fetches the
-// content list that the file names. A file that lacks what it must have throws, which ends the reading.
+// content list that the file names. A file that lacks what it must have throws, which ends the reading; an
+// entry of its events that is no object is only left out.
 class ObPatcherDataParsor {
  public:
   engine::Routine ParsingPathcerDataFromText(std::string text);
