@@ -54,11 +54,7 @@ int ServerMajorVersion(std::string_view version) {
   return ParseInteger<int>(version.substr(0, version.find_first_of(",.")));
 }
 
-std::string StoreLink() {
-  const bool isAmazon = ObSettingAppInfomation::GetCurrentAndroidPlatform() == AndroidPlatform::Amazon;
-  return (isAmazon ? "amzn://apps/android?p=" : "market://details?id=") +
-         ObSettingAppInfomation::GetstoreId();
-}
+const std::string& StoreLink() { return ObSettingAppInfomation::Instance().updateUrl; }
 
 Routine ObPatcherDataParsor::ParsingPathcerDataFromText(std::string text) {
   if (text.empty()) {
@@ -95,7 +91,7 @@ Routine ObPatcherDataParsor::ParsingAppInfo() {
 
 void ObPatcherDataParsor::ActionForceUpdate() {
   SendUpdateButton("ok");
-  device::OpenLink(StoreLink());
+  device::OpenLinkOutside(StoreLink());
   Application().Quit();
 }
 
