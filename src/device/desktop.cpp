@@ -38,9 +38,9 @@ bool DesktopSession::Handles(const std::string& scheme) const {
 
 bool DesktopSession::Open(const std::string& scheme, const std::string& url) {
   if (Application().IsSimulated()) return Handles(scheme) && Record("link " + url);
-  // The opener also finds a browser that is not registered with the desktop.
-  const bool isWeb = scheme == "http" || scheme == "https";
-  return (isWeb || Handles(scheme)) && Launch({"xdg-open", url});
+  // The opener also finds a browser that is not registered with the desktop, and the program for a file.
+  const bool isPage = scheme == "http" || scheme == "https" || scheme == "file";
+  return (isPage || Handles(scheme)) && Launch({"xdg-open", url});
 }
 
 bool DesktopSession::Compose(const Mail& mail) {

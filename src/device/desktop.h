@@ -25,7 +25,7 @@ struct Notification {
 class DesktopSession {
  public:
   // The schemes for which a simulated desktop has a program.
-  std::set<std::string> simulatedSchemes{"http", "https", "mailto"};
+  std::set<std::string> simulatedSchemes{"http", "https", "mailto", "file"};
 
   [[nodiscard]] bool Handles(const std::string& scheme) const;
 

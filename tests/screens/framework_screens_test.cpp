@@ -1,6 +1,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "framework/services/app_folder.h"
+#include "framework/services/log/ob_log_sender.h"
 #include "scenes/registry.h"
 #include "support/patch_server_fixture.h"
 
@@ -62,8 +63,11 @@ TEST_F(FrameworkSceneWithServer, TheWindowLoaderAsksForTheStartEventOncePerRun) 
     Scenes().Load("FrameworkScene");
     Frames(2);
   }
-  // The app object's own start sends one, and the first window loader one more. A third would come in time.
-  EXPECT_THAT(TakeEvents("start_app", 3), ElementsAre("start_app", "start_app"));
+  // The app object's own start sends one, and the first window loader one more. Events wait in the file until
+  // the server has taken them, so once it is gone a third cannot be on its way.
+  ASSERT_TRUE(RunUntil(
+      [] { return !exists(framework::AppFolder() / framework::ObLogSender::failedEventLogListFile); }));
+  EXPECT_THAT(TakeEvents("start_app", 0), ElementsAre("start_app", "start_app"));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ ObProjectAppSettings ReadAppSettings(const SettingTable& settings) {
           .storeId_googlemarket = settings.Text("storeId_googlemarket"),
           .bundleId_appstore = settings.Text("bundleId_appstore"),
           .storeId_appstore = settings.Text("storeId_appstore"),
+          .updateUrl = settings.Text("updateUrl"),
           .AndroidPlatform = StoreNamed(settings.Text("AndroidPlatform"))};
 }
 

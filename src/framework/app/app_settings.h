@@ -43,6 +43,8 @@ struct ObProjectAppSettings {
   std::string storeId_googlemarket;
   std::string bundleId_appstore;
   std::string storeId_appstore;
+  // Where a newer version can be had, which a forced update opens: the desktop has no store.
+  std::string updateUrl;
   framework::AndroidPlatform AndroidPlatform = AndroidPlatform::Google;
 };
 

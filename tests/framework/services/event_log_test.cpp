@@ -176,11 +176,15 @@ TEST_F(EventLog, AnUnreadableFileIsSetAsideAndAMutedBuildSendsNothing) {
 }
 
 TEST_F(EventLog, AsItComesTheAppSendsItsLogToItsOwnBundledSite) {
+  // Events that another server refused wait in the file, which only a batch that was taken empties.
+  server.Fail("/q.php");
+  Send({"ubid"});
+  ASSERT_TRUE(FileComesToBe(true));
   config.settings = "";
   Relaunch();
   Send({"start_app"});
-  EXPECT_THAT(server.TakeRequests(), IsEmpty());
   EXPECT_TRUE(FileComesToBe(false));
+  EXPECT_THAT(Delivered(), ElementsAre(ElementsAre(StartsWith("ubid"))));
 }
 
 TEST_F(EventLog, ThePlayTimeOfARunIsSentWithTheNextOnceItIsOverASecond) {

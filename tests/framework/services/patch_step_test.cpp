@@ -1,4 +1,3 @@
-#include "device/desktop.h"
 #include "engine/application.h"
 #include "engine/storage/files.h"
 #include "engine/ui/text.h"
@@ -58,7 +57,7 @@ TEST_F(PatchStep, AlertsFollowTheMajorVersions) {
   }
 }
 
-TEST_F(PatchStep, NoticeButtonsAreLoggedAndTheForcedOneLeadsToTheStore) {
+TEST_F(PatchStep, NoticeButtonsAreLoggedAndTheForcedOneLeadsToTheNewerVersion) {
   PublishVersion("9", 0, "New pages!\\nUpdate now.");
   Relaunch();
   RunPatchStep();
@@ -70,13 +69,13 @@ TEST_F(PatchStep, NoticeButtonsAreLoggedAndTheForcedOneLeadsToTheStore) {
   EXPECT_FALSE(Application().IsQuitting());
 
   PublishVersion("9", 1, "You need the new version.");
+  SetSettings(R"("updateUrl": "https://coloring.example.org/update/")");
   Relaunch();
-  device::Desktop().simulatedSchemes.insert("market");
   RunPatchStep();
   Frames(2);
   EXPECT_FALSE(IsVisible("alert-cancel"));
-  // The driver prints the links that the app opens.
-  EXPECT_THAT(Do("tap alert-ok"), HasSubstr("link market://details?id=com.orbelune.pomberry.coloring"));
+  // The driver prints the links that the app opens. A desktop has no phone store.
+  EXPECT_THAT(Do("tap alert-ok"), HasSubstr("link https://coloring.example.org/update/"));
   EXPECT_TRUE(Application().IsQuitting());
 }
 

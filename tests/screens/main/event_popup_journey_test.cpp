@@ -29,16 +29,20 @@ class EventPopupJourney : public support::Journey {
     options.firstScene = framework::ColoringParameters::MainScene;
   }
 
-  void Publish(const Json& dialog) {
-    const Json event = {{"event_id", "spring"},
-                        {"start_date", "20240101000000"},
-                        {"end_date", "20240201000000"},
-                        {"url", "https://pomberry.example/spring"},
-                        {"expose", {{"type", "times"}, {"value", 1}}},
-                        {"dialog", dialog}};
-    const Json file = {{"app_info", {{"version", "1"}, {"force_update", 0}}},
+  Json Spring(const Json& dialog) const {
+    return {{"event_id", "spring"},
+            {"start_date", "20240101000000"},
+            {"end_date", "20240201000000"},
+            {"url", "https://pomberry.example/spring"},
+            {"expose", {{"type", "times"}, {"value", 1}}},
+            {"dialog", dialog}};
+  }
+
+  // A version file with these events, whose update information asks for nothing unless it says otherwise.
+  void Publish(const Json& events, const Json& appInfo = {{"version", "1"}, {"force_update", 0}}) {
+    const Json file = {{"app_info", appInfo},
                        {"listdata", {{"url", server.Url("/list_data.json")}}},
-                       {"event", {event}},
+                       {"event", events},
                        {"notice", ""},
                        {"version", 1}};
     server.Answer("/version/pomberry_phone", file.dump());
@@ -67,6 +71,17 @@ class EventPopupJourney : public support::Journey {
     return ReadFile(framework::AppFolder() / "event_history.json").value_or("");
   }
 
+  // What the log has gained since the given length of it, once it holds the words.
+  std::string LogGains(std::size_t since, const std::string& words) {
+    std::string gained;
+    const bool heard = RunUntil([&] {
+      gained = LogText().substr(since);
+      return gained.find(words) != gained.npos;
+    });
+    EXPECT_TRUE(heard) << "The log does not say \"" << words << "\"";
+    return gained;
+  }
+
   support::TestServer server;
 };
 
@@ -93,7 +108,7 @@ TEST_F(EventPopupJourney, APopupShowsOnTheMainScreenOnceItsRuleAllowsAndLeavesIt
        }) {
     SCOPED_TRACE(kind);
     config.dataFolder = folder / kind;
-    Publish(dialog);
+    Publish(Json::array({Spring(dialog)}));
 
     // Within two hours of the first launch, nothing shows.
     EnterAt(newYear);
@@ -114,6 +129,69 @@ TEST_F(EventPopupJourney, APopupShowsOnTheMainScreenOnceItsRuleAllowsAndLeavesIt
     Wait(3);
     EXPECT_FALSE(IsVisible("alert-ok") || IsVisible("PopupCanvas"));
   }
+}
+
+TEST_F(EventPopupJourney, ADialogThatCannotBeDrawnDrawsNothingAndLeavesTheMainScreenFree) {
+  const Json picture = {{"url", server.Url("/popup.png")}};
+  const Json ok = {50, 250, 400, 100};
+  const Json close = {440, 0, 60, 60};
+  struct Row {
+    const char* fault;
+    Json dialog;
+    const char* why;
+  };
+  const std::vector<Row> rows{
+      {"an area of three numbers",
+       {{"type", "image"}, {"image", picture}, {"ok_rect", {50, 250, 400}}, {"close_rect", close}},
+       "ok_rect"},
+      {"an area of words",
+       {{"type", "image"}, {"image", picture}, {"ok_rect", ok}, {"close_rect", {"top", "right", "x", "y"}}},
+       "close_rect"},
+      {"an area that is no list",
+       {{"type", "image"}, {"image", picture}, {"ok_rect", ok}, {"close_rect", "440,0,60,60"}},
+       "close_rect"},
+      {"an area that cannot be touched",
+       {{"type", "image"}, {"image", picture}, {"ok_rect", ok}, {"close_rect", {440, 0, 0, 60}}},
+       "close_rect"},
+      {"a picture without its address",
+       {{"type", "image"}, {"image", {{"path", "/popup.png"}}}, {"ok_rect", ok}, {"close_rect", close}},
+       "url"},
+      {"a picture dialog without its picture",
+       {{"type", "image"}, {"ok_rect", ok}, {"close_rect", close}},
+       "image"},
+      {"an alert without its message", {{"type", "alert"}, {"ok_btn", "Yes"}}, "message"},
+  };
+  Publish(Json::array());
+  EnterAt(newYear);
+  for (const auto& [fault, dialog, why] : rows) {
+    SCOPED_TRACE(fault);
+    Publish(Json::array({Spring(dialog)}));
+    const std::size_t logged = LogText().size();
+    EnterAt(newYear + 3h);
+    EXPECT_THAT(LogGains(logged, "cannot be drawn"), HasSubstr(fmt::format("\"{}\"", why)));
+    Wait(1);
+    EXPECT_FALSE(IsVisible("PopupCanvas") || IsVisible("alert-ok"));
+    // The child goes on as if there were no event, and it is not recorded as seen.
+    Do("tap galleryToggleBtn\ntap homeToggleBtn");
+    EXPECT_EQ(History(), "");
+  }
+}
+
+TEST_F(EventPopupJourney, AnEventThatIsNoObjectIsSkippedAndTheRestOfTheFileIsUsed) {
+  const Json alert = {{"type", "alert"}, {"message", "Spring is here"}, {"close_btn", "Later"}};
+  const Json update = {{"version", "9"}, {"force_update", 0}, {"notice", "A new version is out"}};
+  Publish(Json::array({42, "spring", Spring(alert)}), update);
+  EnterAt(newYear);
+  Publish(Json::array({Json::array(), Spring(alert)}), update);
+  const std::size_t logged = LogText().size();
+  EnterAt(newYear + 3h);
+  for (const char* message : {"A new version is out", "Spring is here"}) {
+    ASSERT_TRUE(RunUntil([&] { return IsVisible("alert-message"); }));
+    EXPECT_EQ(Visible("alert-message").Require<Text>().text, message);
+    Do("tap alert-cancel");
+  }
+  EXPECT_THAT(LogGains(logged, "is no object"), HasSubstr("array"));
+  EXPECT_THAT(History(), HasSubstr(R"("event_id": "spring")"));
 }
 
 }  // namespace

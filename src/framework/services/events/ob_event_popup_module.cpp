@@ -25,20 +25,38 @@ namespace {
 
 constexpr Color fadeColor{0, 0, 0, 0.4f};
 
-// A rectangle of the picture, [x, y, w, h] from its top left corner, y downwards.
-RectTransform AreaOf(const Json& rect) {
-  const auto& numbers = AsArray(rect);
-  if (numbers.size() != 4) throw std::invalid_argument("An area is not [x, y, w, h]");
-  const auto at = [&numbers](int index) { return static_cast<float>(AsInteger<int>(numbers[index])); };
-  return {.anchorMin = {0, 1},
-          .anchorMax = {0, 1},
-          .pivot = {0, 1},
-          .position = {at(0), -at(1)},
-          .sizeDelta = {at(2), at(3)}};
+// A rectangle of the picture, [x, y, w, h] from its top left corner, y downwards. An area that no finger
+// could touch is refused as well, since the picture would then cover the screen for good.
+RectTransform AreaOf(const Json* rect, std::string_view key) {
+  const auto refuse = [&key] {
+    return std::invalid_argument(fmt::format(R"("{}" is not [x, y, w, h])", key));
+  };
+  if (!rect || !rect->is_array() || rect->size() != 4) throw refuse();
+  std::array<float, 4> numbers{};
+  try {
+    for (std::size_t index = 0; index < numbers.size(); ++index)
+      numbers[index] = static_cast<float>(AsInteger<int>(rect->at(index)));
+  } catch (const std::exception&) {
+    throw refuse();
+  }
+  const auto [x, y, w, h] = numbers;
+  if (w <= 0 || h <= 0) throw std::invalid_argument(fmt::format(R"("{}" has no size)", key));
+  return {
+      .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {x, -y}, .sizeDelta = {w, h}};
 }
 
-Button& TransparentButton(Object& parent, std::string name, const Json& rect) {
-  Object& area = parent.AddChild(std::move(name), AreaOf(rect));
+const Json& RequiredPart(const Json& object, const std::string& key) {
+  const Json* value = FindMember(object, key);
+  if (!value) throw std::invalid_argument(fmt::format(R"(It has no "{}")", key));
+  return *value;
+}
+
+std::string RequiredText(const Json& object, const std::string& key) {
+  return AsText(RequiredPart(object, key));
+}
+
+Button& TransparentButton(Object& parent, std::string name, RectTransform rect) {
+  Object& area = parent.AddChild(std::move(name), rect);
   auto& face = area.Add<Shape>();
   face.color = colors::clear;
   face.raycastTarget = true;
@@ -49,8 +67,13 @@ Button& TransparentButton(Object& parent, std::string name, const Json& rect) {
 
 void ObEventPopupDraw::DrawPopup() {
   const std::string type = OptionalText(joEventPopupDialogType, "type");
-  if (type == "alert") CreateAlertEventPopup();
-  if (type == "image") CreateImageEventPopup();
+  // Every part is read before anything shows, so that a dialog missing one shows nothing rather than half.
+  try {
+    if (type == "alert") CreateAlertEventPopup();
+    if (type == "image") CreateImageEventPopup();
+  } catch (const std::exception& error) {
+    LogWarning("The event's {} cannot be drawn, so nothing shows: {}", type, error.what());
+  }
 }
 
 void ObEventPopupDraw::CreateAlertEventPopup() {
@@ -59,12 +82,15 @@ void ObEventPopupDraw::CreateAlertEventPopup() {
   ObNativePopupController::Action onClose;
   if (!close.empty()) onClose = [self = shared_from_this()] { self->OnCloseBtn(); };
   ObNativePopupController::ShowPopup(
-      OptionalText(dialog, "title"), AsText(dialog.at("message")), OptionalText(dialog, "ok_btn"), close,
+      OptionalText(dialog, "title"), RequiredText(dialog, "message"), OptionalText(dialog, "ok_btn"), close,
       [self = shared_from_this()] { self->OnOKBtn(); }, std::move(onClose));
 }
 
 void ObEventPopupDraw::CreateImageEventPopup() {
-  std::string url = AsText(joEventPopupDialogType.at("image").at("url"));
+  std::string url = RequiredText(RequiredPart(joEventPopupDialogType, "image"), "url");
+  // Faulty areas are refused before the picture is fetched, and again before it is built.
+  AreaOf(FindMember(joEventPopupDialogType, "ok_rect"), "ok_rect");
+  AreaOf(FindMember(joEventPopupDialogType, "close_rect"), "close_rect");
   StaticRoutine::DoRoutine(ShowPicture(shared_from_this(), std::move(url)));
 }
 
@@ -76,6 +102,8 @@ Routine ObEventPopupDraw::ShowPicture(std::shared_ptr<ObEventPopupDraw> self, st
 }
 
 void ObEventPopupDraw::CreateImage(TexturePtr texture, const Json& jtOKRect, const Json& jtCloseRect) {
+  const RectTransform okArea = AreaOf(&jtOKRect, "ok_rect");
+  const RectTransform closeArea = AreaOf(&jtCloseRect, "close_rect");
   const Vec2 size = texture->Size();
   Object& root = Scenes().Current().AddChild("PopupCanvas");
   auto& canvas = root.Add<Canvas>();
@@ -96,10 +124,10 @@ void ObEventPopupDraw::CreateImage(TexturePtr texture, const Json& jtOKRect, con
   image.fit = Fit::Stretch;
   image.raycastTarget = true;
 
-  TransparentButton(popup, "ok", jtOKRect).onClick.Subscribe(popup, [self = shared_from_this()] {
+  TransparentButton(popup, "ok", okArea).onClick.Subscribe(popup, [self = shared_from_this()] {
     self->OnOKBtn();
   });
-  TransparentButton(popup, "close", jtCloseRect).onClick.Subscribe(popup, [self = shared_from_this()] {
+  TransparentButton(popup, "close", closeArea).onClick.Subscribe(popup, [self = shared_from_this()] {
     self->OnCloseBtn();
   });
   eventPopupObj = root;

@@ -23,11 +23,13 @@ class ObEventPopupDraw : public std::enable_shared_from_this<ObEventPopupDraw> {
 
   explicit ObEventPopupDraw(Json dialog) : joEventPopupDialogType(std::move(dialog)) {}
 
-  // A dialog of another "type" draws nothing.
+  // A dialog of another "type" draws nothing, and so does one that lacks a part or has one that cannot be
+  // read, with a log line that says which.
   void DrawPopup();
   void CreateAlertEventPopup();
   void CreateImageEventPopup();
-  // Rectangles are [x, y, w, h] in canvas units from the picture's top left corner, y downwards.
+  // Rectangles are [x, y, w, h] in canvas units from the picture's top left corner, y downwards. Throws for
+  // one that is not, or that has no size, before it builds anything.
   void CreateImage(engine::TexturePtr texture, const Json& jtOKRect, const Json& jtCloseRect);
   void OnOKBtn() { Close(true); }
   void OnCloseBtn() { Close(false); }

@@ -20,10 +20,17 @@ namespace {
 
 constexpr auto noticeTitle = "Notice";
 
-std::vector<Json> ObjectsOf(const Json& list) {
-  std::vector<Json> objects;
-  for (const Json& element : AsArray(list)) objects.push_back(AsObject(element));
-  return objects;
+// An entry that is not an event is left out, so that it costs only itself.
+std::vector<Json> EventsOf(const Json& list) {
+  std::vector<Json> events;
+  for (const Json& element : AsArray(list)) {
+    if (element.is_object()) {
+      events.push_back(element);
+    } else {
+      LogWarning("An event of the version file is no object but a {}, and is skipped", element.type_name());
+    }
+  }
+  return events;
 }
 
 ObDLCInfo ContentOf(const Json& entry) {
@@ -47,11 +54,7 @@ int ServerMajorVersion(std::string_view version) {
   return ParseInteger<int>(version.substr(0, version.find_first_of(",.")));
 }
 
-std::string StoreLink() {
-  const bool isAmazon = ObSettingAppInfomation::GetCurrentAndroidPlatform() == AndroidPlatform::Amazon;
-  return (isAmazon ? "amzn://apps/android?p=" : "market://details?id=") +
-         ObSettingAppInfomation::GetstoreId();
-}
+const std::string& StoreLink() { return ObSettingAppInfomation::Instance().updateUrl; }
 
 Routine ObPatcherDataParsor::ParsingPathcerDataFromText(std::string text) {
   if (text.empty()) {
@@ -61,7 +64,7 @@ Routine ObPatcherDataParsor::ParsingPathcerDataFromText(std::string text) {
   joAppVersionFile = ParseJsonObject(text);
   *ObPatchDataContainer::joAppInfo = AsObject(joAppVersionFile.at("app_info"));
   *ObPatchDataContainer::joCdnListData = AsObject(joAppVersionFile.at("listdata"));
-  *ObPatchDataContainer::joEventListData = ObjectsOf(joAppVersionFile.at("event"));
+  *ObPatchDataContainer::joEventListData = EventsOf(joAppVersionFile.at("event"));
   *ObPatchDataContainer::strAppNotice = AsText(joAppVersionFile.at("notice"));
   *ObPatchDataContainer::nAppVersion = AsInteger<int>(joAppVersionFile.at("version"));
   co_await ParsingAppInfo();
@@ -88,7 +91,7 @@ Routine ObPatcherDataParsor::ParsingAppInfo() {
 
 void ObPatcherDataParsor::ActionForceUpdate() {
   SendUpdateButton("ok");
-  device::OpenLink(StoreLink());
+  device::OpenLinkOutside(StoreLink());
   Application().Quit();
 }
 

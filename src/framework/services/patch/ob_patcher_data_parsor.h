@@ -8,13 +8,14 @@
 namespace framework {
 
 // Reads the version file into ObPatchDataContainer, tells the user of a newer app version, and fetches the
-// content list that the file names. A file that lacks what it must have throws, which ends the reading.
+// content list that the file names. A file that lacks what it must have throws, which ends the reading; an
+// entry of its events that is no object is only left out.
 class ObPatcherDataParsor {
  public:
   engine::Routine ParsingPathcerDataFromText(std::string text);
   // The update and notice alerts. They do not wait for the user.
   engine::Routine ParsingAppInfo();
-  // Opens the store's page of the app and quits.
+  // Opens the page of the newer version outside the app, which is about to go, and quits.
   static void ActionForceUpdate();
   engine::Routine ParsingCDNList();
   engine::Routine CreateCdnDataList(std::string text);
@@ -27,7 +28,7 @@ class ObPatcherDataParsor {
 [[nodiscard]] int AppMajorVersion(std::string_view version);
 // The number before the first "," or "." of the server's version, such as 10 for "10,2".
 [[nodiscard]] int ServerMajorVersion(std::string_view version);
-// The address of the app's page in its store.
-[[nodiscard]] std::string StoreLink();
+// Where the newer version can be had: the setting "updateUrl", since no desktop opens a phone store's link.
+[[nodiscard]] const std::string& StoreLink();
 
 }  // namespace framework
