@@ -1,10 +1,13 @@
 #include <filesystem>
 
+#include "content/cache/pmb_coloring_cache_system.h"
 #include "content/storage/image_data_manager.h"
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
 #include "engine/application.h"
+#include "engine/graphics/codecs.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -69,6 +72,26 @@ TEST_F(OlderMainScreen, TheLibraryListsEveryPageOfTheChosenCategoryAndRemembersI
   EXPECT_EQ(CountVisible("page-", "pageGrid"), seaPages);
   EXPECT_EQ(CountVisible("category-", "filterBar"), 6);
   EXPECT_FALSE(IsVisible("loading"));
+}
+
+TEST_F(OlderMainScreen, EachPageTakesTheSlotOfItsOrderAndAGapStaysEmpty) {
+  Enter();
+  auto& categories =
+      Scenes().Find("PMBCCache")->Require<content::older::PMBColoringCacheSystem>().GetCategoryContentCache();
+  auto& sea = std::ranges::find(categories, "sea", &content::older::CategoryContentCache::categoryID)
+                  ->categoryCacheList;
+  ASSERT_GE(sea.size(), 3U);
+  const auto ofOrder = [&sea](int order) {
+    return std::ranges::find(sea, order, [](const auto& entry) { return entry.content.order; });
+  };
+  ofOrder(1)->content.order = 99;
+  const std::string third = ofOrder(2)->content.id;
+  Do("tap colorToggleBtn\ntap category-sea\nwait 0.2");
+  const auto& slots = Visible("UIManager").Require<MainSceneUIManager>().libraryButtonArray;
+  EXPECT_TRUE(slots[0]->IsActive());
+  EXPECT_FALSE(slots[1]->IsActive());
+  EXPECT_TRUE(slots[2]->IsActive());
+  EXPECT_EQ(slots[2]->name, "page-" + third);
 }
 
 TEST_F(OlderMainScreen, ABannerOpensItsCategoryInTheLibrary) {
