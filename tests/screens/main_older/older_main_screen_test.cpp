@@ -167,8 +167,26 @@ TEST_F(OlderMainScreen, TheGalleryListsNewestPagesThenMandalasAndRemovesAWork) {
   EXPECT_FALSE(fs::exists(Data() / "_line/Line-240101000003.jpg"));
   Do("tap work-0/delete\ntap alert-ok\nwait 0.1");
   EXPECT_TRUE(IsVisible("galleryIntroText"));
-  Do("tap galleryEditBtn\ntap homeToggleBtn\ntap galleryToggleBtn");
+  // With nothing left to edit, the edit button goes with the intro's coming, and stays away.
   EXPECT_FALSE(IsVisible("galleryEditBtn"));
+  Do("tap homeToggleBtn\ntap galleryToggleBtn");
+  EXPECT_FALSE(IsVisible("galleryEditBtn"));
+}
+
+// The guide that stands in for an empty gallery decides in every frame, whatever else shows or hides the
+// button.
+TEST_F(OlderMainScreen, TheGalleryEditButtonShowsExactlyWhileTheGuideIsHidden) {
+  Relaunch();
+  StoreWork("240101000001.jpg", "little-lion");
+  Enter();
+  Do("tap galleryToggleBtn\nwait 0.1");
+  Object& edit = Visible("galleryEditBtn");
+  edit.SetActive(false);
+  Frames();
+  EXPECT_TRUE(edit.IsActive());
+  Visible("galleryPanel").Find("galleryIntroText")->SetActive(true);
+  Frames();
+  EXPECT_FALSE(edit.IsActive());
 }
 
 TEST_F(OlderMainScreen, AColoredPageOpensTheFinishedDialogToContinueOrStartAgain) {
