@@ -252,7 +252,10 @@ TEST_F(OlderMainScreen, AWorkWithoutItsPicturesStillOpensItsDialog) {
   fs::remove(Data() / "_export/Export-240101000001.jpg");
   fs::remove(Data() / "_thumbnail/Thumbnail-240101000001.jpg");
   Enter();
-  Do("tap page-pomberry-balloons\ntap saveBtn\nuntil visible toast");
+  // Neither save nor share goes quietly without the export.
+  EXPECT_EQ(Do("tap page-pomberry-balloons\ntap shareBtn\nuntil visible toast"), "");
+  EXPECT_EQ(Visible("toast-text").Require<Text>().text, "The artwork could not be saved to the album.");
+  Do("until hidden toast\ntap saveBtn\nuntil visible toast");
   EXPECT_EQ(Visible("toast-text").Require<Text>().text, "The artwork could not be saved to the album.");
   Do("tap succeedBtn\nuntil scene coloringPaletteScene");
 }
