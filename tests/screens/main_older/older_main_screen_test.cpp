@@ -293,6 +293,14 @@ TEST_F(OlderMainScreen, TheMyPageFollowsTheAccountAndOpensTheLegalPagesWithoutAG
   EXPECT_FALSE(Application().IsQuitting());
 }
 
+TEST_F(OlderMainScreen, TheLegalPagesAreThoseOfTheAccountServiceSetForTheBuild) {
+  config.settings = R"({"accountHost": "accounts.example:8443"})";
+  Enter();
+  EXPECT_EQ(Do("tap mypageToggleBtn\ntap personalInfoBtn\ntap serviceUsageInfoBtn"),
+            "link https://accounts.example:8443/terms?type=privacy-policy\n"
+            "link https://accounts.example:8443/terms?type=terms-and-conditions\n");
+}
+
 TEST_F(OlderMainScreen, EachTapClicksOnceAtTheStoredEffectVolume) {
   Relaunch();
   Preferences().SetFloat(ColoringParameters::SoundEffectVolume, 0.5f);
