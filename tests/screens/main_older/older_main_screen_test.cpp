@@ -301,6 +301,18 @@ TEST_F(OlderMainScreen, TheLegalPagesAreThoseOfTheAccountServiceSetForTheBuild) 
             "link https://accounts.example:8443/terms?type=terms-and-conditions\n");
 }
 
+TEST_F(OlderMainScreen, TheMyPageSharesAPictureOfTheScreenWithoutAlpha) {
+  Enter();
+  const std::string shared = Do("tap mypageToggleBtn\ntap shareBtn\nwait 0.2");
+  ASSERT_THAT(shared, StartsWith("share "));
+  const std::string path = shared.substr(6, shared.find(" | ") - 6);
+  const std::string png = ReadFile(path).value_or("");
+  ASSERT_GT(png.size(), 26U);
+  constexpr char trueColour = 2;
+  EXPECT_EQ(png[25], trueColour);
+  EXPECT_EQ(DecodePicture(png).Size(), IVec2(1080, 1920));
+}
+
 TEST_F(OlderMainScreen, EachTapClicksOnceAtTheStoredEffectVolume) {
   Relaunch();
   Preferences().SetFloat(ColoringParameters::SoundEffectVolume, 0.5f);
