@@ -289,5 +289,18 @@ TEST_F(MainScreen, AnOfflineStartShowsTheNoInternetPanelUntilTheNetworkIsBack) {
   Do("online\ntap retryBtn\nuntil scene IntroScene");
 }
 
+TEST_F(MainScreen, InBothGenerationsTheTabBarLiesOnAWhiteGroundAsLargeAsTheBar) {
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older);
+    options.older = older;
+    Launch();
+    Do("until visible tabbar/ground\nwait 0.1");
+    const Rect bar = Visible("tabbar").WorldRect();
+    const Rect ground = Visible("tabbar/ground").WorldRect();
+    EXPECT_EQ(ground.min, bar.min);
+    EXPECT_EQ(ground.max, bar.max);
+  }
+}
+
 }  // namespace
 }  // namespace screens
