@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "framework/app/coloring_parameters.h"
+#include "framework/app/ob_application.h"
 
 namespace content::older {
 
@@ -28,7 +29,13 @@ Routine FetchInto(Slot<Record> slot, std::string url) {
 
 }  // namespace
 
-void NetworkManager::Awake() { *ServerURLs::isTest = false; }
+// A test build says so to whoever tests it, though the older screens always ask the live host.
+void NetworkManager::Awake() {
+  if (const auto* platform = framework::ObApplication::Instance().application) {
+    static_cast<void>(platform->IsTestMode());
+  }
+  *ServerURLs::isTest = false;
+}
 
 void NetworkManager::SettingInitialLibraryView(std::optional<std::string> categoryID) {
   langCode = Preferences().GetString(framework::ColoringParameters::Language);

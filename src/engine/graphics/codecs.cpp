@@ -6,6 +6,7 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "engine/core/c_handle.h"
@@ -78,17 +79,32 @@ void AppendChunk(std::string& png, std::string_view type, std::string_view data)
   png.append(BigEndian(libdeflate_crc32(0, &png[png.size() - covered], covered)));
 }
 
+const std::uint8_t* WithoutAlpha(std::span<const Rgba> pixels, std::vector<std::uint8_t>& into) {
+  std::uint8_t* out = into.data();
+  for (const Rgba& pixel : pixels) {
+    *out++ = pixel.r;
+    *out++ = pixel.g;
+    *out++ = pixel.b;
+  }
+  return into.data();
+}
+
 // The rows from the top, each stored as its difference from the row above.
-std::vector<std::uint8_t> FilteredRows(const Texture& texture) {
+std::vector<std::uint8_t> FilteredRows(const Texture& texture, PngChannels channels) {
   constexpr std::uint8_t upFilter = 2;
-  const std::size_t rowBytes = texture.Width() * sizeof(Rgba);
+  const bool alpha = channels == PngChannels::Rgba;
+  const std::size_t rowBytes = texture.Width() * (alpha ? sizeof(Rgba) : 3);
   const std::vector<std::uint8_t> zeros(rowBytes);
+  // Without alpha a row is copied first; the row above must outlive that copy.
+  std::array<std::vector<std::uint8_t>, 2> packed;
+  if (!alpha) packed.fill(std::vector<std::uint8_t>(rowBytes));
   std::vector<std::uint8_t> filtered((1 + rowBytes) * texture.Height());
 
   std::uint8_t* out = filtered.data();
   const std::uint8_t* above = zeros.data();
   for (int y = texture.Height() - 1; y >= 0; --y) {
-    const auto* row = reinterpret_cast<const std::uint8_t*>(texture.Row(y).data());
+    const auto* row = alpha ? reinterpret_cast<const std::uint8_t*>(texture.Row(y).data())
+                            : WithoutAlpha(texture.Row(y), packed[y % 2]);
     *out++ = upFilter;
     out = std::transform(row, row + rowBytes, above, out, std::minus<std::uint8_t>());
     above = row;
@@ -113,10 +129,10 @@ Texture DecodePicture(std::string_view bytes) {
 
 // A child waits for this when saving, so it packs everything in one go at the fastest level. A general PNG
 // writer on zlib takes several times as long.
-std::string EncodePng(const Texture& texture) {
-  constexpr auto eightBitRgba = "\x08\x06\0\0\0"sv;
+std::string EncodePng(const Texture& texture, PngChannels channels) {
+  const auto eightBitColour = channels == PngChannels::Rgba ? "\x08\x06\0\0\0"sv : "\x08\x02\0\0\0"sv;
   const IVec2 size = CheckedPictureSize(texture.Width(), texture.Height());
-  const std::vector<std::uint8_t> rows = FilteredRows(texture);
+  const std::vector<std::uint8_t> rows = FilteredRows(texture, channels);
 
   const CHandle<libdeflate_compressor, libdeflate_free_compressor> packer(libdeflate_alloc_compressor(1));
   if (!packer) throw PictureError("No memory to encode a picture");
@@ -127,7 +143,7 @@ std::string EncodePng(const Texture& texture) {
 
   std::string png(pngSignature);
   png.reserve(used + 64);
-  AppendChunk(png, "IHDR", (BigEndian(size.x) + BigEndian(size.y)).append(eightBitRgba));
+  AppendChunk(png, "IHDR", (BigEndian(size.x) + BigEndian(size.y)).append(eightBitColour));
   AppendChunk(png, "IDAT", {packed.get(), used});
   AppendChunk(png, "IEND", "");
   return png;

@@ -18,8 +18,11 @@ class PictureError : public std::runtime_error {
 // Throws PictureError for a size that is empty or would take too much memory.
 IVec2 CheckedPictureSize(std::int64_t width, std::int64_t height);
 
+// Rgb leaves the alpha out, for a picture that is opaque by nature, such as the screen.
+enum class PngChannels { Rgba, Rgb };
+
 // Reads PNG or JPEG, told apart by content. Both functions throw PictureError and run on any thread.
 [[nodiscard]] Texture DecodePicture(std::string_view bytes);
-[[nodiscard]] std::string EncodePng(const Texture& texture);
+[[nodiscard]] std::string EncodePng(const Texture& texture, PngChannels channels = PngChannels::Rgba);
 
 }  // namespace engine

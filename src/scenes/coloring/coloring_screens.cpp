@@ -20,6 +20,7 @@
 #include "scenes/pieces/controls.h"
 #include "scenes/pieces/loading_overlay.h"
 #include "scenes/pieces/sounds.h"
+#include "screens/main/tablet_ui_change.h"
 
 namespace scenes {
 
@@ -297,13 +298,19 @@ void BuildMandalaScene(Object& scene) {
   auto& click = page.Add<AudioSource>();
   click.clip = ButtonClip();
   screen.audiosource = click;
-  const MandalaSet set = MandalaWithTools(page, "stage", Inset({.top = 124, .bottom = 40}));
+  const MandalaSet set = MandalaWithTools(page, "stage", Inset({.top = 124, .bottom = 170}));
   screen.board = set.board;
   screen.modeSwitcher = set.runner;
   screen.drawMode = set.drawMode;
   AddHistoryBar(page, screen);
   screen.undoButton->interactable = screen.redoButton->interactable = false;
-  screen.colorButton = RoundButton(page, "colorButton", "palette", TopRight(22, 18), theme::leaf);
+  screen.colorButton = PillButton(page, "colorButton", Bottom(43, {570, 103}), Translate("mandala_color"),
+                                  theme::leaf, "palette");
+  auto& tablet = page.Add<screens::TabletMandalaUIChangeManager>();
+  tablet.mainCanvasScaler = page.Require<Canvas>();
+  tablet.mandalaCheckBtnRectTransform = screen.colorButton->Owner();
+  tablet.mandalaBackBtnRectTransform = screen.homeButton->Owner();
+  tablet.mandalaForwardBtnRectTransform = page.Find("history");
   LoadingOverlay(scene);
 }
 
@@ -326,6 +333,7 @@ void AddStars(Object& page) {
 void BuildCheckScene(Object& scene, std::string backScene) {
   Object& page = Page(scene, theme::blush);
   AddStars(page);
+  page.Add<screens::TabletColoringCheckUIChangeManager>().mainCanvasScaler = page.Require<Canvas>();
   auto& screen = page.Add<ColorCheckUIManager>();
   screen.backScene = std::move(backScene);
   screen.goBackBtn = Clicking(RoundButton(page, "goBackBtn", "back", TopLeft(22, 18)));

@@ -142,7 +142,10 @@ void BuildMain(Object& scene) {
 }  // namespace
 
 TabbarManager& MakeTabbar(Object& bar) {
-  Box(bar, "ground", Whole(), theme::white).shadow = theme::shadow;
+  Shape& ground = Box(bar, "ground", Whole(), theme::white);
+  ground.shadow = theme::shadow;
+  // Under the row of tabs, not one of them.
+  ground.Owner().Add<IgnoresLayout>();
   auto& manager = bar.Add<TabbarManager>();
   bar.tag = TabbarManager::tag;
   auto& group = bar.Add<ToggleGroup>();

@@ -319,6 +319,9 @@ void BuildOlderMain(Object& scene) {
   BuildHomePanel(*ui.homePanel, ui);
   BuildLibraryPanel(*ui.coloringPanel, ui);
   BuildGalleryPanel(*ui.galleryPanel, ui, *windows.galleryWindowObject);
+  // The edit button shows exactly while the empty gallery's guide is hidden; wired by the windows alone.
+  windows.galleryEditBtn = std::exchange(ui.galleryEditBtn, {});
+  windows.libImgGuide = ui.galleryIntroText;
   BuildMandalaPanel(*ui.interactivePanel, ui);
   BuildMyPagePanel(*ui.mypagePanel, ui);
   BuildTabbar(canvas, windows);

@@ -1,5 +1,7 @@
 #include "screens/main_older/main_scene_ui_manager.h"
 
+#include <fmt/format.h>
+
 #include "coloring/older/older_names.h"
 #include "content/cache/pmb_coloring_cache_system.h"
 #include "content/server/network_manager.h"
@@ -14,6 +16,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/screen.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/settings.h"
 #include "engine/storage/translations.h"
 #include "engine/web/web.h"
 #include "framework/app/coloring_parameters.h"
@@ -43,6 +46,11 @@ using framework::MembershipManager;
 using framework::ObKOVWrapper;
 
 namespace {
+
+// A page of the account service, whose host the build sets as "accountHost".
+std::string AccountPage(std::string_view pathAndQuery) {
+  return fmt::format("https://{}{}", Settings().Text("accountHost"), pathAndQuery);
+}
 
 template <class T>
 Handle<T> FoundOn(Object* object) {
@@ -271,9 +279,9 @@ void MainSceneUIManager::SetUIButtonEvents() {
     if (button) button->onClick.Subscribe(*this, action);
   };
   wire(ResetGridPosBtn, [this] { ResetColoringGridLayout(); });
-  wire(personalInfoBtn, [] { device::OpenLink(ObKOVWrapper::privacyLink()); });
+  wire(personalInfoBtn, [] { device::OpenLink(AccountPage("/terms?type=privacy-policy")); });
   wire(openSourceInfoBtn, [] { device::OpenLink(ObKOVWrapper::olsLinkAOS()); });
-  wire(serviceUsageInfoBtn, [] { device::OpenLink(ObKOVWrapper::termsLink()); });
+  wire(serviceUsageInfoBtn, [] { device::OpenLink(AccountPage("/terms?type=terms-and-conditions")); });
   wire(galleryEditBtn, [this] { EditGalleryItems(); });
   wire(mpMembershipSignoutBtn, [] {
     MembershipManager::ShowLogoutConfirmPopupIfNeed([](auto&&...) { ObKOVWrapper::RefreshLoginState(); });

@@ -253,15 +253,14 @@ void MainSceneUIManager::AlignCategoryContentSubView(const std::string& category
   if (found != categories.end()) ArrangeCategoryContent(found->categoryCacheList);
 }
 
-// Every page in the order of its `order`; a gap in the orders is passed over.
+// Each page in the slot of its `order`; the slot of a gap in the orders stays empty.
 void MainSceneUIManager::ArrangeCategoryContent(std::vector<CategoryCache>& categoryCacheList) {
   for (const auto& slot : libraryButtonArray) {
     if (slot) slot->SetActive(false);
   }
-  std::size_t next = 0;
   for (int order = 0; order < std::ssize(categoryCacheList); ++order) {
     if (CategoryCache* entry = OfOrder(categoryCacheList, order))
-      FillLibrarySlot(LibrarySlot(next++), *entry);
+      FillLibrarySlot(LibrarySlot(static_cast<std::size_t>(order)), *entry);
   }
 }
 

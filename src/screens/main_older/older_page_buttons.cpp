@@ -139,7 +139,7 @@ void ImageDataHandler::Save() {
 }
 
 void ImageDataHandler::Share() {
-  if (!exportPicture_) return;
+  if (!exportPicture_) return device::ShowToast(AlbumFailedText());
   device::Analytics().LogEvent("share_painting");
   device::Share({.attachment = device::NamedPicture{exportPicture_, fileName},
                  .subject = SocialInfo::SUBJECT,

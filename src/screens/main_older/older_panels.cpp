@@ -50,7 +50,7 @@ void PanelUIManager::Start() {
 }
 
 void PanelUIManager::Update() {
-  if (galleryEditBtn && libImgGuide && libImgGuide->IsActive()) galleryEditBtn->Owner().SetActive(false);
+  if (galleryEditBtn && libImgGuide) galleryEditBtn->Owner().SetActive(!libImgGuide->IsActive());
 }
 
 void PanelUIManager::OnTab(activePanel panel, bool isOn) {

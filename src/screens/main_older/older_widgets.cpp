@@ -112,7 +112,7 @@ std::string ClickHandler::MakeSampleScreenShotImage() {
     const Texture screen = CaptureScreen();
     const auto file = Application().CacheFolder() / "shared img.png";
     std::filesystem::create_directories(file.parent_path());
-    WriteFile(file, EncodePng(screen));
+    WriteFile(file, EncodePng(screen, PngChannels::Rgb));
     return file.string();
   } catch (const std::exception& error) {
     LogWarning("[ClickHandler] {}", error.what());

@@ -10,7 +10,7 @@
 #include "framework/app/ob_native_manager.h"
 #include "framework/app/ob_resource_loader.h"
 #include "framework/services/account/ob_kov_wrapper.h"
-#include "framework/sound/ob_sound_manager.h"
+#include "framework/sound/util/ob_sound_manager.h"
 #include "framework/ui/ob_native_popup_controller.h"
 #include "framework/ui/ob_permission_notice.h"
 #include "framework/ui/push_agree_dialog.h"
@@ -22,10 +22,8 @@ using framework::ObResourceLoader;
 
 namespace {
 
-void PlayMover() {
-  auto& sound = framework::ObSoundManager::Instance();
-  sound.PlaySound(ObResourceLoader::Load<AudioClip>("Sound/Common/mover"), 0.7f, false);
-}
+// The framework player keeps the clip once loaded, and plays it at its own volume, not the stored one.
+void PlayMover() { framework::util::ObSoundManager::Instance().PlaySound("Sound/Common/mover", 0.7f); }
 
 Text& TextOf(const Object& object, std::string_view child) { return object.Find(child)->Require<Text>(); }
 

@@ -1,10 +1,13 @@
 #include "content/cache/loading_progress.h"
 #include "content/cache/pmb_coloring_cache_system.h"
 #include "content/server/network_manager.h"
+#include "content/server/server_url.h"
 #include "content/storage/save_system.h"
 #include "engine/graphics/codecs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
+#include "scenes/device/device_screens.h"
 #include "support/content_server_fixture.h"
 
 namespace content::older {
@@ -131,6 +134,27 @@ TEST_F(OlderCatalogue, TheClientReportsTheLibraryAndPagesInALaterFrame) {
     EXPECT_EQ(next(), outcome) << id;
   }
   EXPECT_EQ(ReadFile(config.dataFolder / "svgData/c1.txt"), pageSvg);
+}
+
+// As it wakes, the client asks the platform whether this is a test build, which a test build answers with a
+// toast; it still asks the live host.
+class OlderClientWake : public support::EngineTest {};
+
+TEST_F(OlderClientWake, ATestBuildSaysSoAndTheLiveHostIsStillAsked) {
+  for (const bool testMode : {false, true}) {
+    SCOPED_TRACE(testMode);
+    config.settings = fmt::format(R"({{"testMode": {}}})", testMode);
+    Relaunch();
+    scenes::RegisterMessages();
+    *ServerURLs::isTest = true;
+    Spawn([](Object& object) { object.Add<NetworkManager>(); });
+    Frames();
+    EXPECT_EQ(IsVisible("toast-text"), testMode);
+    if (testMode) {
+      EXPECT_EQ(Visible("toast-text").Require<Text>().text, "Test mode for Android.");
+    }
+    EXPECT_FALSE(*ServerURLs::isTest);
+  }
 }
 
 }  // namespace

@@ -24,6 +24,24 @@ TEST(Codecs, PngKeepsEveryPixel) {
   }
 }
 
+TEST(Codecs, APngWithoutAlphaKeepsTheColoursAndIsOpaque) {
+  Texture picture({3, 2});
+  int step = 0;
+  for (Rgba& pixel : picture.EditAll()) {
+    pixel = {static_cast<std::uint8_t>(40 * step), static_cast<std::uint8_t>(7 * step), 200, 10};
+    ++step;
+  }
+  const std::string png = EncodePng(picture, PngChannels::Rgb);
+  constexpr char trueColour = 2;
+  EXPECT_EQ(png.at(25), trueColour);
+  const Texture read = DecodePicture(png);
+  ASSERT_EQ(read.Size(), picture.Size());
+  for (std::size_t i = 0; i < read.Pixels().size(); ++i) {
+    const Rgba in = picture.Pixels()[i];
+    EXPECT_EQ(read.Pixels()[i], (Rgba{in.r, in.g, in.b, 255})) << i;
+  }
+}
+
 // The PNG is interlaced and has a palette.
 TEST(Codecs, PicturesFromElsewhereAreUpright) {
   for (const char* name : {"red-over-blue.png", "red-over-blue.jpg"}) {

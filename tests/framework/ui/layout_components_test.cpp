@@ -45,13 +45,12 @@ TEST_F(LayoutComponents, AScreen1480PixelsWideGetsThePhoneValues) {
 
 TEST_F(LayoutComponents, ARelocatorMovesOnTheFoldableOnlyUnlessItMakesRoomForTheBanner) {
   using enum Relocator::Kind;
-  const std::tuple<IVec2, Relocator::Kind, Vec2> cases[] = {
-      {{1080, 1920}, RaiseOnFoldable, {5, 20}},
-      {{1080, 1920}, RaiseAboveBanner, {0, 130}},
-      {{1768, 2208}, RaiseOnFoldable, {0, 30}},
-      {{1768, 2208}, ScaleOnFoldable, {5, 20}},
+  const std::tuple<IVec2, Relocator::Kind, Vec2, float> cases[] = {
+      {{1080, 1920}, RaiseOnFoldable, {5, 20}, 1},  {{1080, 1920}, RaiseAboveBanner, {0, 130}, 1},
+      {{1080, 1920}, ScaleOnFoldable, {5, 20}, 1},  {{1768, 2208}, RaiseOnFoldable, {0, 30}, 1},
+      {{1768, 2208}, ScaleOnFoldable, {5, 20}, 58},
   };
-  for (const auto& [screen, kind, position] : cases) {
+  for (const auto& [screen, kind, position, scale] : cases) {
     config.screenSize = screen;
     Relaunch();
     scenes::RegisterHouseAds();
@@ -64,7 +63,9 @@ TEST_F(LayoutComponents, ARelocatorMovesOnTheFoldableOnlyUnlessItMakesRoomForThe
       relocator.paddingSize = 10;
     });
     Frames();
-    EXPECT_EQ(moved.transform.position, position) << screen.x << " " << static_cast<int>(kind);
+    const auto at = testing::Message() << screen.x << " " << static_cast<int>(kind);
+    EXPECT_EQ(moved.transform.position, position) << at;
+    EXPECT_EQ(moved.transform.scale, Vec2(scale)) << at;
   }
 }
 

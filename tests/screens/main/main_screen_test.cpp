@@ -19,6 +19,7 @@
 #include "support/coloring_fixture.h"
 #include "support/engine_fixture.h"
 #include "support/saved_works.h"
+#include "support/sound_record.h"
 
 namespace screens {
 namespace {
@@ -59,6 +60,17 @@ TEST_F(MainScreen, AFirstLaunchAsksForAllThreeTermsThenReachesHome) {
   EXPECT_EQ(Preferences().GetInt("policy_agree"), 1);
   EXPECT_TRUE(IsVisible("page-pomberry-balloons"));
   EXPECT_EQ(Preferences().GetInt(ColoringParameters::IsStartApplication), 1);
+}
+
+// The terms popup keeps the framework player's own volume for its ticks, not the stored effect volume.
+TEST_F(MainScreen, TheTermsTicksAndConfirmationClickAtTheirOwnVolume) {
+  Launch(ColoringParameters::IntroScene);
+  Preferences().SetFloat("effectvolume", 0.25f);
+  Do("until visible ok_btn");
+  const support::SoundRecord record;
+  Do("tap privacy/check_btn\ntap terms/check_btn\ntap terms_app/check_btn\ntap ok_btn\nwait 0.1");
+  EXPECT_THAT(record.Sounds(), Each(Pair("mover", 0.7f)));
+  EXPECT_THAT(record.Sounds(), SizeIs(4));
 }
 
 TEST_F(MainScreen, AFirstLaunchInKoreaAsksForPushAndTheNoticeBeforeTheTerms) {
@@ -275,6 +287,19 @@ TEST_F(MainScreen, AnOfflineStartShowsTheNoInternetPanelUntilTheNetworkIsBack) {
   EXPECT_EQ(Scenes().CurrentName(), "TestMainScene");
   EXPECT_TRUE(IsVisible("noInternetPanel"));
   Do("online\ntap retryBtn\nuntil scene IntroScene");
+}
+
+TEST_F(MainScreen, InBothGenerationsTheTabBarLiesOnAWhiteGroundAsLargeAsTheBar) {
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older);
+    options.older = older;
+    Launch();
+    Do("until visible tabbar/ground\nwait 0.1");
+    const Rect bar = Visible("tabbar").WorldRect();
+    const Rect ground = Visible("tabbar/ground").WorldRect();
+    EXPECT_EQ(ground.min, bar.min);
+    EXPECT_EQ(ground.max, bar.max);
+  }
 }
 
 }  // namespace

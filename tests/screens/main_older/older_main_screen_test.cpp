@@ -1,10 +1,13 @@
 #include <filesystem>
 
+#include "content/cache/pmb_coloring_cache_system.h"
 #include "content/storage/image_data_manager.h"
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
 #include "engine/application.h"
+#include "engine/graphics/codecs.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -69,6 +72,26 @@ TEST_F(OlderMainScreen, TheLibraryListsEveryPageOfTheChosenCategoryAndRemembersI
   EXPECT_EQ(CountVisible("page-", "pageGrid"), seaPages);
   EXPECT_EQ(CountVisible("category-", "filterBar"), 6);
   EXPECT_FALSE(IsVisible("loading"));
+}
+
+TEST_F(OlderMainScreen, EachPageTakesTheSlotOfItsOrderAndAGapStaysEmpty) {
+  Enter();
+  auto& categories =
+      Scenes().Find("PMBCCache")->Require<content::older::PMBColoringCacheSystem>().GetCategoryContentCache();
+  auto& sea = std::ranges::find(categories, "sea", &content::older::CategoryContentCache::categoryID)
+                  ->categoryCacheList;
+  ASSERT_GE(sea.size(), 3U);
+  const auto ofOrder = [&sea](int order) {
+    return std::ranges::find(sea, order, [](const auto& entry) { return entry.content.order; });
+  };
+  ofOrder(1)->content.order = 99;
+  const std::string third = ofOrder(2)->content.id;
+  Do("tap colorToggleBtn\ntap category-sea\nwait 0.2");
+  const auto& slots = Visible("UIManager").Require<MainSceneUIManager>().libraryButtonArray;
+  EXPECT_TRUE(slots[0]->IsActive());
+  EXPECT_FALSE(slots[1]->IsActive());
+  EXPECT_TRUE(slots[2]->IsActive());
+  EXPECT_EQ(slots[2]->name, "page-" + third);
 }
 
 TEST_F(OlderMainScreen, ABannerOpensItsCategoryInTheLibrary) {
@@ -144,8 +167,26 @@ TEST_F(OlderMainScreen, TheGalleryListsNewestPagesThenMandalasAndRemovesAWork) {
   EXPECT_FALSE(fs::exists(Data() / "_line/Line-240101000003.jpg"));
   Do("tap work-0/delete\ntap alert-ok\nwait 0.1");
   EXPECT_TRUE(IsVisible("galleryIntroText"));
-  Do("tap galleryEditBtn\ntap homeToggleBtn\ntap galleryToggleBtn");
+  // With nothing left to edit, the edit button goes with the intro's coming, and stays away.
   EXPECT_FALSE(IsVisible("galleryEditBtn"));
+  Do("tap homeToggleBtn\ntap galleryToggleBtn");
+  EXPECT_FALSE(IsVisible("galleryEditBtn"));
+}
+
+// The guide that stands in for an empty gallery decides in every frame, whatever else shows or hides the
+// button.
+TEST_F(OlderMainScreen, TheGalleryEditButtonShowsExactlyWhileTheGuideIsHidden) {
+  Relaunch();
+  StoreWork("240101000001.jpg", "little-lion");
+  Enter();
+  Do("tap galleryToggleBtn\nwait 0.1");
+  Object& edit = Visible("galleryEditBtn");
+  edit.SetActive(false);
+  Frames();
+  EXPECT_TRUE(edit.IsActive());
+  Visible("galleryPanel").Find("galleryIntroText")->SetActive(true);
+  Frames();
+  EXPECT_FALSE(edit.IsActive());
 }
 
 TEST_F(OlderMainScreen, AColoredPageOpensTheFinishedDialogToContinueOrStartAgain) {
@@ -211,7 +252,10 @@ TEST_F(OlderMainScreen, AWorkWithoutItsPicturesStillOpensItsDialog) {
   fs::remove(Data() / "_export/Export-240101000001.jpg");
   fs::remove(Data() / "_thumbnail/Thumbnail-240101000001.jpg");
   Enter();
-  Do("tap page-pomberry-balloons\ntap saveBtn\nuntil visible toast");
+  // Neither save nor share goes quietly without the export.
+  EXPECT_EQ(Do("tap page-pomberry-balloons\ntap shareBtn\nuntil visible toast"), "");
+  EXPECT_EQ(Visible("toast-text").Require<Text>().text, "The artwork could not be saved to the album.");
+  Do("until hidden toast\ntap saveBtn\nuntil visible toast");
   EXPECT_EQ(Visible("toast-text").Require<Text>().text, "The artwork could not be saved to the album.");
   Do("tap succeedBtn\nuntil scene coloringPaletteScene");
 }
@@ -247,6 +291,26 @@ TEST_F(OlderMainScreen, TheMyPageFollowsTheAccountAndOpensTheLegalPagesWithoutAG
     Do(fmt::format("tap {}\nuntil visible document\nback\nuntil hidden document", button));
   }
   EXPECT_FALSE(Application().IsQuitting());
+}
+
+TEST_F(OlderMainScreen, TheLegalPagesAreThoseOfTheAccountServiceSetForTheBuild) {
+  config.settings = R"({"accountHost": "accounts.example:8443"})";
+  Enter();
+  EXPECT_EQ(Do("tap mypageToggleBtn\ntap personalInfoBtn\ntap serviceUsageInfoBtn"),
+            "link https://accounts.example:8443/terms?type=privacy-policy\n"
+            "link https://accounts.example:8443/terms?type=terms-and-conditions\n");
+}
+
+TEST_F(OlderMainScreen, TheMyPageSharesAPictureOfTheScreenWithoutAlpha) {
+  Enter();
+  const std::string shared = Do("tap mypageToggleBtn\ntap shareBtn\nwait 0.2");
+  ASSERT_THAT(shared, StartsWith("share "));
+  const std::string path = shared.substr(6, shared.find(" | ") - 6);
+  const std::string png = ReadFile(path).value_or("");
+  ASSERT_GT(png.size(), 26U);
+  constexpr char trueColour = 2;
+  EXPECT_EQ(png[25], trueColour);
+  EXPECT_EQ(DecodePicture(png).Size(), IVec2(1080, 1920));
 }
 
 TEST_F(OlderMainScreen, EachTapClicksOnceAtTheStoredEffectVolume) {
