@@ -27,7 +27,7 @@ void PMBColoringDefaultSample::Start() {
 }
 
 void PMBColoringDefaultSample::SaveTexture() {
-  if (!IsBoardReady() || isLeaving_) return;
+  if (isLeaving_ || !SettleBoard()) return;
   SendScreenEvent("mandala_tap", "type", "clk_mandala_finish");
   PlayClickSound();
   paintingDataMgr->mandalaReset = false;

@@ -177,22 +177,28 @@ void ColoringPaintManager::RunBucketAfresh() {
   SetColor(bucketColorMemory);
 }
 
+bool ColoringPaintManager::SettleBoard() {
+  if (!IsBoardReady()) return false;
+  if (modeSwitcher) modeSwitcher->FinishBegunStep();
+  return true;
+}
+
 void ColoringPaintManager::Undo() {
-  if (!IsBoardReady()) return;
+  if (!SettleBoard()) return;
   PlayClickSound();
   board->paintHistorySaver->Undo(board->GetMainTexture());
   RunBucketAfresh();
 }
 
 void ColoringPaintManager::Redo() {
-  if (!IsBoardReady()) return;
+  if (!SettleBoard()) return;
   PlayClickSound();
   board->paintHistorySaver->Redo(board->GetMainTexture());
   RunBucketAfresh();
 }
 
 void ColoringPaintManager::Reset() {
-  if (!IsBoardReady()) return;
+  if (!SettleBoard()) return;
   PlayClickSound();
   board->ResetBoardTexture();
   RunBucketAfresh();
@@ -201,7 +207,7 @@ void ColoringPaintManager::Reset() {
 // --- Saving and leaving
 
 void ColoringPaintManager::SaveTexture() {
-  if (!IsBoardReady() || isLeaving_) return;
+  if (isLeaving_ || !SettleBoard()) return;
   PlayClickSound();
   const TexturePtr paintLayer = board->GetMainTexture();
   try {

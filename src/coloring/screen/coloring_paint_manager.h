@@ -88,6 +88,9 @@ class ColoringPaintManager : public engine::Component {
   [[nodiscard]] engine::Handle<engine::Graphic> brushPreview() const;
   // Whether the board has been built, so that the buttons may act on it.
   [[nodiscard]] bool IsBoardReady() const { return board && board->IsInitialized(); }
+  // The same for a button that changes or saves the board: a stroke or a fill in progress ends first, whole
+  // and as one step of the history.
+  [[nodiscard]] bool SettleBoard();
 
   void Awake() override;
   void Start() override;
