@@ -215,7 +215,7 @@ void ColoringPaintManager::SaveTexture() {
       *TempTextureCache::tempCacheTextureID = coloringContentID;
       OnSaveTexture(*paintLayer, coloringBoard->RenderLineArt());
     } else {
-      SendScreenEvent("mandala_tap", "type", "clk_mandala_finish");
+      SendEvent("mandala_tap", "type", "clk_mandala_finish");
       OnSaveTexture(*paintLayer, board->GetCoverTexture());
     }
   } catch (const std::exception& error) {
@@ -291,8 +291,8 @@ void ColoringPaintManager::OnDisable() {
 
 void ColoringPaintManager::OnDestroy() {
   const auto seconds = static_cast<std::int64_t>(Time().UnscaledNow() - stopwatch.startedAt);
-  LogInfo("Stay Time: {}(s)", seconds);
-  SendScreenEvent("painting_time", "time", seconds);
+  if (WritesLineFor("painting_time")) LogInfo("Stay Time: {}(s)", seconds);
+  SendEvent("painting_time", "time", seconds);
 }
 
 }  // namespace coloring

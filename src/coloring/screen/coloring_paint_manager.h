@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "coloring/screen/screen_events.h"
 #include "content/records/coloring_content_cache.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/selectable.h"
@@ -157,6 +158,11 @@ class ColoringPaintManager : public engine::Component {
   [[nodiscard]] engine::TexturePtr Watermark() const;
   // Tells the child that the work was not saved.
   static void ReportSaveFailure(const std::exception& error);
+  // Whether the debug line goes before this event of the screen; the newer screens write it before each.
+  [[nodiscard]] virtual bool WritesLineFor(std::string_view /*event*/) const { return true; }
+  void SendEvent(std::string_view event, std::string_view parameter, const EventValue& value) {
+    SendScreenEvent(event, parameter, value, WritesLineFor(event));
+  }
 
   // Time on the screen goes by the frame clock, which a simulated run keeps too.
   struct Stopwatch {
