@@ -53,6 +53,14 @@ class Coloring : public support::ColoringJourney {
     }
   }
   fs::path Cache() const { return config.dataFolder / "_CacheData"; }
+  // Paints the page, saves it and comes back to it, and gives the work's name.
+  std::string SaveAPaintedPage() {
+    Launch();
+    OpenPage(page);
+    Do(std::string(painting) +
+       "tap saveButton\nuntil scene coloringCheckScene\ntap goBackBtn\nuntil scene ColoringTestScene");
+    return Pages().at(0);
+  }
 };
 
 TEST_F(Coloring, APaintedPageIsSavedAndResumedWithTheSamePixels) {
@@ -139,11 +147,7 @@ TEST_F(Coloring, ButtonsWaitForAMandalaBoardButHomeDoesNot) {
 }
 
 TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
-  Launch();
-  OpenPage(page);
-  Do(std::string(painting) +
-     "tap saveButton\nuntil scene coloringCheckScene\ntap goBackBtn\nuntil scene ColoringTestScene");
-  const std::string name = Pages().at(0);
+  const std::string name = SaveAPaintedPage();
   const auto exported = SavedPicture("Export-", name);
   const auto layer = SavedPicture("Saved-", name);
 
@@ -172,6 +176,31 @@ TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
 
   // After a relaunch both works open with what was last saved.
   Launch();
+  OpenPage(page);
+  EXPECT_TRUE(support::SamePixels(PaintLayer(), painted));
+}
+
+// Once a save has begun to put its pictures in place, they all become the new ones, at the latest at the next
+// start; and the export, which the child sees, never runs ahead of the paint layer.
+TEST_F(Coloring, ASaveWhosePictureCannotBePutInPlaceIsFinishedAtTheNextStart) {
+  const std::string name = SaveAPaintedPage();
+  const auto exported = SavedPicture("Export-", name);
+  const fs::path thumbnail = config.dataFolder / "_thumbnail" / ("Thumbnail-" + name);
+  fs::remove(thumbnail);
+  fs::create_directories(thumbnail / "in-the-way");
+
+  Do("tap tool-brush\nstroke 0.1 0.1 0.9 0.12");
+  const Texture painted = PaintLayer();
+  Do("tap saveButton\nuntil visible alert-ok\ntap alert-ok");
+  EXPECT_TRUE(support::SamePixels(*SavedPicture("Export-", name), *exported));
+
+  Launch();
+  EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), painted));
+  EXPECT_FALSE(support::SamePixels(*SavedPicture("Export-", name), *exported));
+  for (const auto& entry : fs::recursive_directory_iterator(config.dataFolder)) {
+    const std::string file = entry.path().filename();
+    EXPECT_FALSE(file.starts_with(".unfinished-") || file.starts_with(".commit-")) << file << " is left over";
+  }
   OpenPage(page);
   EXPECT_TRUE(support::SamePixels(PaintLayer(), painted));
 }

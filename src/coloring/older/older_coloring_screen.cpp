@@ -118,16 +118,18 @@ void OlderColoringScreen::OnPaletteClick(Object& swatch) {
   }
   if (!matches) return;
 
-  const auto sendEvent = [&swatch] {
-    SendScreenEvent("painting_color_unlock", "type", fmt::format("clk_{}", swatch.SiblingIndex()));
+  const auto sendEvent = [&](bool lined) {
+    SendScreenEvent("painting_color_unlock", "type", fmt::format("clk_{}", swatch.SiblingIndex()),
+                    lined && WritesLineFor("painting_color_unlock"));
   };
   switch (kind->tool) {
     case ColoringTool::gradient:
-      sendEvent();
+      // A gradient's pick goes without its line.
+      sendEvent(false);
       SetGradientColor(swatch.Require<GradientColorModel>(), swatch);
       break;
     case ColoringTool::glitter:
-      sendEvent();
+      sendEvent(true);
       SetGlitterColor(swatch.Require<TextureModel>(), swatch);
       break;
     case ColoringTool::crayon:

@@ -42,6 +42,8 @@ class OlderColoringScreen : public ColoringPaintManager {
   [[nodiscard]] virtual content::ImageDataManager* Carrier() const = 0;
   // The page screen clicks for a palette of another tool too; the mandala screen does not.
   [[nodiscard]] virtual bool ClicksForEveryPalette() const = 0;
+  // No tool button writes its event's line.
+  [[nodiscard]] bool WritesLineFor(std::string_view event) const override { return event != "painting_tool"; }
 
   // The set-up that both share: the clock, the click's volume and the two carriers. False, and on the way
   // back, without the carrier of the chosen work.

@@ -27,8 +27,8 @@ void PMBColoringDefaultSample::Start() {
 }
 
 void PMBColoringDefaultSample::SaveTexture() {
-  if (!IsBoardReady() || isLeaving_) return;
-  SendScreenEvent("mandala_tap", "type", "clk_mandala_finish");
+  if (isLeaving_ || !SettleBoard()) return;
+  SendEvent("mandala_tap", "type", "clk_mandala_finish");
   PlayClickSound();
   paintingDataMgr->mandalaReset = false;
   try {
@@ -43,7 +43,6 @@ void PMBColoringDefaultSample::OnSaveTexture(const Texture& mainTexture, const T
   const SavedWork work = SaveMandalaWork({mainTexture, coverTexture, Watermark()}, paintingDataMgr->fileName,
                                          thumbnailResolution);
   paintingDataMgr->fileName = work.fileName;
-  paintingDataMgr->mandala = true;
   HandOver(work, framework::ColoringParameters::MandalaCheckScene);
 }
 

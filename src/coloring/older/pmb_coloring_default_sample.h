@@ -18,6 +18,8 @@ class PMBColoringDefaultSample : public OlderColoringScreen {
  protected:
   [[nodiscard]] content::ImageDataManager* Carrier() const override { return paintingDataMgr.Get(); }
   [[nodiscard]] bool ClicksForEveryPalette() const override { return false; }
+  // It writes none.
+  [[nodiscard]] bool WritesLineFor(std::string_view /*event*/) const override { return false; }
 };
 
 }  // namespace coloring::older

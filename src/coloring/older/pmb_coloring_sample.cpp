@@ -60,7 +60,7 @@ void PMBColoringSample::Start() {
 }
 
 void PMBColoringSample::SaveTexture() {
-  if (!IsBoardReady() || isLeaving_) return;
+  if (isLeaving_ || !SettleBoard()) return;
   PlayClickSound();
   try {
     OnSaveTexture(*board->GetMainTexture(), coloringBoard->RenderLineArt());

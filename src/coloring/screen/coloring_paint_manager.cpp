@@ -177,22 +177,28 @@ void ColoringPaintManager::RunBucketAfresh() {
   SetColor(bucketColorMemory);
 }
 
+bool ColoringPaintManager::SettleBoard() {
+  if (!IsBoardReady()) return false;
+  if (modeSwitcher) modeSwitcher->FinishBegunStep();
+  return true;
+}
+
 void ColoringPaintManager::Undo() {
-  if (!IsBoardReady()) return;
+  if (!SettleBoard()) return;
   PlayClickSound();
   board->paintHistorySaver->Undo(board->GetMainTexture());
   RunBucketAfresh();
 }
 
 void ColoringPaintManager::Redo() {
-  if (!IsBoardReady()) return;
+  if (!SettleBoard()) return;
   PlayClickSound();
   board->paintHistorySaver->Redo(board->GetMainTexture());
   RunBucketAfresh();
 }
 
 void ColoringPaintManager::Reset() {
-  if (!IsBoardReady()) return;
+  if (!SettleBoard()) return;
   PlayClickSound();
   board->ResetBoardTexture();
   RunBucketAfresh();
@@ -201,7 +207,7 @@ void ColoringPaintManager::Reset() {
 // --- Saving and leaving
 
 void ColoringPaintManager::SaveTexture() {
-  if (!IsBoardReady() || isLeaving_) return;
+  if (isLeaving_ || !SettleBoard()) return;
   PlayClickSound();
   const TexturePtr paintLayer = board->GetMainTexture();
   try {
@@ -209,7 +215,7 @@ void ColoringPaintManager::SaveTexture() {
       *TempTextureCache::tempCacheTextureID = coloringContentID;
       OnSaveTexture(*paintLayer, coloringBoard->RenderLineArt());
     } else {
-      SendScreenEvent("mandala_tap", "type", "clk_mandala_finish");
+      SendEvent("mandala_tap", "type", "clk_mandala_finish");
       OnSaveTexture(*paintLayer, board->GetCoverTexture());
     }
   } catch (const std::exception& error) {
@@ -285,8 +291,8 @@ void ColoringPaintManager::OnDisable() {
 
 void ColoringPaintManager::OnDestroy() {
   const auto seconds = static_cast<std::int64_t>(Time().UnscaledNow() - stopwatch.startedAt);
-  LogInfo("Stay Time: {}(s)", seconds);
-  SendScreenEvent("painting_time", "time", seconds);
+  if (WritesLineFor("painting_time")) LogInfo("Stay Time: {}(s)", seconds);
+  SendEvent("painting_time", "time", seconds);
 }
 
 }  // namespace coloring

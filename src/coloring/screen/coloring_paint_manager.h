@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "coloring/screen/screen_events.h"
 #include "content/records/coloring_content_cache.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/selectable.h"
@@ -88,6 +89,9 @@ class ColoringPaintManager : public engine::Component {
   [[nodiscard]] engine::Handle<engine::Graphic> brushPreview() const;
   // Whether the board has been built, so that the buttons may act on it.
   [[nodiscard]] bool IsBoardReady() const { return board && board->IsInitialized(); }
+  // The same for a button that changes or saves the board: a stroke or a fill in progress ends first, whole
+  // and as one step of the history.
+  [[nodiscard]] bool SettleBoard();
 
   void Awake() override;
   void Start() override;
@@ -154,6 +158,11 @@ class ColoringPaintManager : public engine::Component {
   [[nodiscard]] engine::TexturePtr Watermark() const;
   // Tells the child that the work was not saved.
   static void ReportSaveFailure(const std::exception& error);
+  // Whether the debug line goes before this event of the screen; the newer screens write it before each.
+  [[nodiscard]] virtual bool WritesLineFor(std::string_view /*event*/) const { return true; }
+  void SendEvent(std::string_view event, std::string_view parameter, const EventValue& value) {
+    SendScreenEvent(event, parameter, value, WritesLineFor(event));
+  }
 
   // Time on the screen goes by the frame clock, which a simulated run keeps too.
   struct Stopwatch {

@@ -84,7 +84,7 @@ void ColoringPaintManager::SetGradientColor(const GradientColors& colorValues) {
 void ColoringPaintManager::SelectColoringTool(ColoringToolMode toolMode, const std::string& toolModeName) {
   if (static_cast<std::size_t>(toolMode) >= modes.size()) return;
   PlayClickSound();
-  SendScreenEvent("painting_tool", "type", toolModeName);
+  SendEvent("painting_tool", "type", toolModeName);
   IsActivateColorPallette(toolMode != ColoringToolMode::Erase);
   UpdateTool(toolMode);
 }
@@ -153,7 +153,7 @@ void ColoringPaintManager::IsActivateColorPallette(bool isActive) { colorPallett
 void ColoringPaintManager::ChooseSwatch(int& last, const Object& swatch, bool reports) {
   if (last >= 0 && last < static_cast<int>(coloringBtns.size())) ShowChosen(*coloringBtns[last], false);
   last = swatch.SiblingIndex();
-  if (reports) SendScreenEvent("painting_color_unlock", "type", fmt::format("clk_{}", last));
+  if (reports) SendEvent("painting_color_unlock", "type", fmt::format("clk_{}", last));
 }
 
 void ColoringPaintManager::SetGradientColor(const GradientColorModel& model, const Object& goTransform) {

@@ -14,9 +14,12 @@ namespace coloring {
 using namespace engine;
 using framework::ColoringParameters;
 
-void SendScreenEvent(std::string_view event, std::string_view parameter, const EventValue& value) {
-  const std::string shown = std::visit([](const auto& v) { return fmt::format("{}", v); }, value);
-  LogInfo("[FB] Event: {}, parameter: {}, value: {}", event, parameter, shown);
+void SendScreenEvent(std::string_view event, std::string_view parameter, const EventValue& value,
+                     bool lined) {
+  if (lined) {
+    const std::string shown = std::visit([](const auto& v) { return fmt::format("{}", v); }, value);
+    LogInfo("[FB] Event: {}, parameter: {}, value: {}", event, parameter, shown);
+  }
   device::Analytics().LogEvent(event, {{std::string(parameter), value}});
 }
 

@@ -12,8 +12,9 @@ namespace coloring {
 
 using EventValue = std::variant<std::string, std::int64_t>;
 
-// Writes the debug line "[FB] Event: ..." that goes before each of these screens' events, and sends it.
-void SendScreenEvent(std::string_view event, std::string_view parameter, const EventValue& value);
+// Sends one of these screens' events, after the debug line "[FB] Event: ..." unless `lined` is false.
+void SendScreenEvent(std::string_view event, std::string_view parameter, const EventValue& value,
+                     bool lined = true);
 
 // Asks for an interstitial, waits until it has closed or could not show, and loads the main screen in the
 // background. The caller keeps a second press from starting a second one.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
+#include <set>
 
 #include "content/records/server_ids.h"
 #include "content/storage/json_util.h"
@@ -247,16 +249,25 @@ void AddMissing(std::string_view key, const std::vector<std::string>& names) {
 
 void SaveSystem::RelistStoredWorks() const {
   const StoredWorks works = FindStoredWorks();
+  // A page has one work. Another that names it was started over, and the newest stands unless what could be
+  // read of the store names one.
   std::vector<std::string> pages;
-  for (const std::string& fileName : works.pages) {
+  std::set<std::string> taken;
+  for (const std::string& fileName : works.pages | std::views::reverse) {
     const auto contentID = JsonUtil::GetWorkPage(fileName);
     if (!contentID) {
       LogWarning("[SaveSystem] The work {} does not name its page and stays unlisted", fileName);
       continue;
     }
-    pages.push_back(fileName);
+    const std::string owner = Preferences().GetString(*contentID);
+    const bool isOtherOwner = owner != fileName && std::ranges::binary_search(works.pages, owner);
+    if (isOtherOwner || !taken.insert(*contentID).second) {
+      LogWarning("[SaveSystem] The work {} of {} was started over and stays unlisted", fileName, *contentID);
+      continue;
+    }
+    pages.insert(pages.begin(), fileName);
     if (!Preferences().HasKey(fileName)) Preferences().SetString(fileName, *contentID);
-    if (!Preferences().HasKey(*contentID)) Preferences().SetString(*contentID, fileName);
+    if (owner != fileName) Preferences().SetString(*contentID, fileName);
   }
   AddMissing(ColoringParameters::SavedFileNameParameter, pages);
   AddMissing(ColoringParameters::SavedFileNameMandalaParameter, works.mandalas);

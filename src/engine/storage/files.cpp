@@ -6,6 +6,8 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <map>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -50,6 +52,38 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
   return true;
 }
 
+// The staged files that a failed commit left for the next start to put in place, by the file that each is
+// to become. A later write of that file makes its staged one stale, and it goes, lest the next start put the
+// older bytes back.
+class LeftForNextStart {
+ public:
+  void Leave(const fs::path& path, const fs::path& unfinished) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto earlier = staged_.find(path); earlier != staged_.end()) unlink(earlier->second.c_str());
+    staged_[path] = unfinished;
+  }
+  void Replaced(const fs::path& path) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto earlier = staged_.find(path); earlier != staged_.end()) {
+      unlink(earlier->second.c_str());
+      staged_.erase(earlier);
+    }
+  }
+  void Clear() {
+    const std::scoped_lock lock(mutex_);
+    staged_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<fs::path, fs::path> staged_;
+};
+
+LeftForNextStart& LeftStaged() {
+  static LeftForNextStart left;
+  return left;
+}
+
 }  // namespace
 
 StagedFile::StagedFile(fs::path path, std::string_view bytes, Durability durability)
@@ -76,6 +110,7 @@ StagedFile::~StagedFile() {
 void StagedFile::Commit() {
   if (rename(unfinished_.c_str(), path_.c_str()) != 0) ThrowErrno(path_);
   const fs::path folder = std::exchange(unfinished_, {}).parent_path();
+  LeftStaged().Replaced(fs::absolute(path_));
   if (durability_ == Durability::OnDisk) SyncFolder(folder);
 }
 
@@ -126,7 +161,17 @@ void CommitTogether(std::span<StagedFile* const> files, const fs::path& folder) 
   }
   const fs::path note = base / fmt::format("{}{}-{}", commitPrefix, getpid(), ++serial);
   WriteFile(note, lines);
-  for (StagedFile* file : files) file->Commit();
+  for (auto file = files.begin(); file != files.end(); ++file) {
+    try {
+      (*file)->Commit();
+    } catch (const std::system_error&) {
+      // The note names them, and the next start puts them in place.
+      for (; file != files.end(); ++file) {
+        LeftStaged().Leave(fs::absolute((*file)->path_), std::exchange((*file)->unfinished_, {}));
+      }
+      throw;
+    }
+  }
   unlink(note.c_str());
 }
 
@@ -164,6 +209,7 @@ void FinishCommit(const fs::path& folder, const fs::path& note) {
 }  // namespace
 
 void RemoveUnfinishedWrites(const fs::path& folder) {
+  LeftStaged().Clear();
   std::error_code error;
   std::vector<fs::path> notes;
   for (fs::directory_iterator entry(folder, error); !error && entry != fs::end(entry);

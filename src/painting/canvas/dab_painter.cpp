@@ -171,7 +171,8 @@ void DabPainter::Paint(const Dab& dab, Texture& target) {
   if (!isPaintable) return;
 
   const Vec2 size(target.Size());
-  const IVec2 centre(glm::round(dab.uv * size));
+  // Halves go to the even pixel, as everywhere a texture coordinate names one.
+  const IVec2 centre(glm::roundEven(dab.uv * size));
   const IVec2 radius(glm::round(std::min(dab.scale, farthest) * size));
   if (radius.x == 0 || radius.y == 0) return;
   const IVec2 reach = dab.degrees == 0 ? radius : IVec2(static_cast<int>(glm::length(Vec2(radius))) + 1);

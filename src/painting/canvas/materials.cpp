@@ -49,7 +49,7 @@ struct PaintShader {
 // The other places of a point under eight rotations about the middle, each mirrored.
 std::vector<Vec2> MandalaImagesOf(Vec2 uv, Vec2 size) {
   // On whole pixels the quarter turns and mirrors are exact.
-  const auto snapped = [size](Vec2 point) { return glm::round(point * size) / size - 0.5f; };
+  const auto snapped = [size](Vec2 point) { return glm::roundEven(point * size) / size - 0.5f; };
   const Vec2 upright = snapped(uv);
   const Vec2 slanted = snapped(Affine::Placing(Vec2(0.5f), Vec2(1), 45)(upright));
 

@@ -49,14 +49,15 @@ void BrushModeBase::Update() {
 }
 
 Routine BrushModeBase::OnMode(Handle<CellColoringBoard> board) {
+  strokeBoard_ = nullptr;
   while (Owner().IsActiveInHierarchy()) {
-    bool isTouchState = false;
     std::optional<Vec2> preUV;
     while (const Touch* touch = IsReady() ? PaintTouch::Single() : nullptr) {
       FollowTouch(*touch);
       if (const auto hit = GetBoardHitInfo(*board, touch->position)) {
         const Vec2 uv = hit->textureCoord;
-        if (!std::exchange(isTouchState, true)) {
+        if (!strokeBoard_) {
+          strokeBoard_ = board;
           preUV = uv;
           BeginStroke(*board, uv);
         }
@@ -66,9 +67,15 @@ Routine BrushModeBase::OnMode(Handle<CellColoringBoard> board) {
       }
       co_await NextFrame();
     }
-    if (isTouchState) EndStroke(*board);
+    EndAnyStroke();
     co_await NextFrame();
   }
+}
+
+void BrushModeBase::FinishBegunStep() { EndAnyStroke(); }
+
+void BrushModeBase::EndAnyStroke() {
+  if (const auto board = std::exchange(strokeBoard_, nullptr)) EndStroke(*board);
 }
 
 void BrushModeBase::FollowTouch(const Touch& touch) {

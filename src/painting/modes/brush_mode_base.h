@@ -43,6 +43,9 @@ class BrushModeBase : public ColoringModeBase, public IBrushBase {
   virtual void PlayBasicButtonSound();
   void ResetTouchTime();
 
+  [[nodiscard]] bool HasBegunStep() const override { return static_cast<bool>(strokeBoard_); }
+  void FinishBegunStep() override;
+
   void Update() override;
 
  protected:
@@ -70,12 +73,16 @@ class BrushModeBase : public ColoringModeBase, public IBrushBase {
   enum class Gate { NotYet, Paint, HeldStill };
 
   void FollowTouch(const engine::Touch& touch);
+  // Ends the stroke in progress, if there is one.
+  void EndAnyStroke();
 
   Gate testValue = Gate::NotYet;
   double beginTime = 0;
   double drawTime = 0;
   // The seconds for which this stroke has moved.
   float _touchTime = 0;
+  // The board of the stroke in progress; none between strokes.
+  engine::Handle<CellColoringBoard> strokeBoard_;
 };
 
 }  // namespace painting

@@ -30,6 +30,7 @@ void BucketMode::InitBrush() {
 
 Routine BucketMode::OnMode(Handle<CellColoringBoard> board) {
   Memory memory;
+  filling_.reset();
   while (Owner().IsActiveInHierarchy()) {
     if (const Touch* touch = PaintTouch::Single(); touch && touch->phase == TouchPhase::Began) {
       PlayClip();
@@ -52,19 +53,38 @@ Routine BucketMode::AnswerTap(Handle<CellColoringBoard> board, Vec2 uv, Memory* 
 
   onTouchDown.Raise();
   modeBrush.SetAlphaMask(board->GetMaskTexture(uv));
+  filling_ = Fill{board, uv};
   co_await FillCell(board, uv);
   memory->lastFilledColor = modeColor;
   memory->lastFilledKey = board->GetCellCacheKey(uv);
-  board->SaveMainTextureHistory();
-  onTouchUp.Raise();
+  EndFill();
 }
 
 Routine BucketMode::FillCell(Handle<CellColoringBoard> board, Vec2 uv) {
   for (int frame = 1; frame <= fillFrameTime; ++frame) {
-    modeBrush.SetScale(fillMaxSize * std::pow(static_cast<float>(frame) / fillFrameTime, 5.0f));
-    board->Paint(modeBrush, uv);
+    PaintGrowth(*board, uv, frame);
+    if (filling_) filling_->painted = frame;
     co_await NextFrame();
   }
+}
+
+void BucketMode::PaintGrowth(CellColoringBoard& board, Vec2 uv, int frame) {
+  modeBrush.SetScale(fillMaxSize * std::pow(static_cast<float>(frame) / fillFrameTime, 5.0f));
+  board.Paint(modeBrush, uv);
+}
+
+void BucketMode::FinishBegunStep() {
+  if (!filling_ || !filling_->board) return filling_.reset();
+  for (int frame = filling_->painted + 1; frame <= fillFrameTime; ++frame) {
+    PaintGrowth(*filling_->board, filling_->uv, frame);
+  }
+  EndFill();
+}
+
+void BucketMode::EndFill() {
+  const Fill fill = *std::exchange(filling_, std::nullopt);
+  fill.board->SaveMainTextureHistory();
+  onTouchUp.Raise();
 }
 
 }  // namespace painting

@@ -24,6 +24,10 @@ class BucketMode : public ColoringModeBase, public IColorBase {
   engine::Routine FillCell(engine::Handle<CellColoringBoard> board, engine::Vec2 uv);
   void PlayBasicButtonSound() { PlayClip(); }
 
+  [[nodiscard]] bool HasBegunStep() const override { return filling_.has_value(); }
+  // Paints the dabs that the fill has still to grow by, all at once.
+  void FinishBegunStep() override;
+
  private:
   // What one run of the tool remembers.
   struct Memory {
@@ -32,7 +36,19 @@ class BucketMode : public ColoringModeBase, public IColorBase {
     bool isWaitOtherTouch = true;
   };
 
+  // A fill that has begun, and the dabs of it painted so far.
+  struct Fill {
+    engine::Handle<CellColoringBoard> board;
+    engine::Vec2 uv;
+    int painted = 0;
+  };
+
   engine::Routine AnswerTap(engine::Handle<CellColoringBoard> board, engine::Vec2 uv, Memory* memory);
+  // The dab of the fill's frame, from 1 to fillFrameTime.
+  void PaintGrowth(CellColoringBoard& board, engine::Vec2 uv, int frame);
+  void EndFill();
+
+  std::optional<Fill> filling_;
 };
 
 }  // namespace painting

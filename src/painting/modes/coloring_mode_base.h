@@ -43,6 +43,11 @@ class ColoringModeBase : public engine::Component {
   // Reads the touches and paints, once a frame, until it finds the tool's object inactive.
   virtual engine::Routine OnMode(engine::Handle<CellColoringBoard> board) = 0;
 
+  // A stroke or a fill that the routine has begun and not yet ended.
+  [[nodiscard]] virtual bool HasBegunStep() const { return false; }
+  // Ends that step at once, as one step of the history, once the routine that began it is stopped.
+  virtual void FinishBegunStep() {}
+
   void ResetBrush() { InitBrush(); }
   // Gives the audio source the stored effect volume.
   void ApplyBasicButtonSound();

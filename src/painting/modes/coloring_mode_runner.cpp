@@ -5,13 +5,19 @@ namespace painting {
 void ColoringModeRunner::Awake() { cellColoringBoard = Owner().Get<CellColoringBoard>(); }
 
 void ColoringModeRunner::RunMode(ColoringModeBase& tool) {
+  const bool wasRunning = currentMode.IsRunning();
   Stop();
+  if (wasRunning && tool_) tool_->FinishBegunStep();
   tool_ = tool;
   currentMode = StartRoutine(tool.OnMode(cellColoringBoard));
 }
 
 void ColoringModeRunner::Restart() {
   if (tool_ && currentMode.IsRunning()) RunMode(*tool_);
+}
+
+void ColoringModeRunner::FinishBegunStep() {
+  if (tool_ && currentMode.IsRunning() && tool_->HasBegunStep()) RunMode(*tool_);
 }
 
 void ColoringModeRunner::Stop() { std::exchange(currentMode, {}).Stop(); }

@@ -45,18 +45,26 @@ void TextureSaver::SaveTogether(std::span<const Picture> pictures, std::string_v
   if (PictureFile(thumbnailPrefix, fileName).empty()) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a file name", fileName));
   }
+  // A picture that cannot be encoded leaves no trace, not even a folder.
+  const auto count = static_cast<int>(pictures.size());
+  std::vector<std::string> bytes(pictures.size());
+  Workers().ForEach(count, [&](int i) { bytes[i] = EncodePng(pictures[i].texture); });
   for (const auto& [prefix, folder] : folderOfPrefix) {
     std::filesystem::create_directories(Application().DataFolder() / folder);
   }
 
   std::vector<std::optional<StagedFile>> staged(pictures.size());
-  Workers().ForEach(static_cast<int>(pictures.size()), [&](int i) {
+  Workers().ForEach(count, [&](int i) {
     const std::filesystem::path file = PictureFile(pictures[i].prefix, fileName);
-    if (!file.empty()) staged[i].emplace(file, EncodePng(pictures[i].texture));
+    if (!file.empty()) staged[i].emplace(file, bytes[i]);
   });
+  // The export is what the child sees of a work, so it goes in place last: should a rename fail, it is not
+  // newer than the paint layer.
   std::vector<StagedFile*> together;
-  for (auto& file : staged) {
-    if (file) together.push_back(&*file);
+  for (const bool exports : {false, true}) {
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+      if (staged[i] && (pictures[i].prefix == exportPrefix) == exports) together.push_back(&*staged[i]);
+    }
   }
   CommitTogether(together, Application().DataFolder());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/storage/json_util.h"
 #include "content/storage/stored_string_array.h"
 #include "engine/storage/preferences.h"
 #include "framework/app/coloring_parameters.h"
@@ -34,6 +35,8 @@ TexturePtr WatermarkedThumbnail(const TexturePtr& thumbnail, const TexturePtr& w
 void ForgetWork(const std::string& contentID, const std::string& fileName, bool isMandala) {
   if (!isMandala && !contentID.empty()) Preferences().DeleteKey(contentID);
   Preferences().DeleteKey(fileName);
+  // Its pictures stay, and without the name of its page a lost store cannot bring the work back.
+  content::JsonUtil::RemoveWorkPage(fileName);
   const auto key = isMandala ? ColoringParameters::SavedFileNameMandalaParameter
                              : ColoringParameters::SavedFileNameParameter;
   std::vector<std::string> names = StoredStringArray::Read(key);

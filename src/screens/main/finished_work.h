@@ -15,7 +15,8 @@ namespace screens {
                                                       const engine::TexturePtr& watermarkKO,
                                                       const engine::TexturePtr& watermarkEN);
 
-// Forgets the work, so that its page opens blank: its keys and its list entry. Its files stay.
+// Forgets the work, so that its page opens blank: its keys, its list entry and the name of its page. Its
+// pictures stay.
 void ForgetWork(const std::string& contentID, const std::string& fileName, bool isMandala);
 
 // What the child is told once the album took a picture.

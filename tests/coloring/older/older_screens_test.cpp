@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <sstream>
+
 #include "coloring/check/image_save_manager.h"
 #include "coloring/older/older_names.h"
 #include "coloring/older/pmb_coloring_sample.h"
@@ -122,6 +124,35 @@ TEST_F(OlderScreens, ASwatchActsOnlyForTheToolThatRuns) {
   EXPECT_FALSE(IsVisible("palette"));
   EXPECT_THAT(ReadFile(config.dataFolder / "analytics.jsonl").value_or(""),
               HasSubstr(R"("event":"painting_tool","parameters":{"type":"clk_erase"})"));
+}
+
+// The page screen writes the debug lines of its colour events, but not of a gradient, and of its time; the
+// mandala screen writes none. Every event is sent all the same.
+TEST_F(OlderScreens, EachScreenWritesTheDebugLinesOfItsOwnEventsOnly) {
+  const auto linesWhile = [&](std::string_view actions) {
+    const std::size_t from = LogText().size();
+    Do(fmt::format("tap tool-brush\ntap tool-gradient\ntap swatch-1\ntap tool-crayon\ntap swatch-26\n{}",
+                   actions));
+    std::vector<std::string> lines;
+    std::istringstream log(LogText().substr(from));
+    for (std::string line; std::getline(log, line);) {
+      if (line.find("[FB]") != line.npos || line.find("Stay Time") != line.npos) lines.push_back(line);
+    }
+    return lines;
+  };
+  OpenOlderPage(firstPage);
+  EXPECT_THAT(linesWhile(fmt::format("tap homeButton\nuntil scene {}", mainScene)),
+              ElementsAre(HasSubstr("[FB] Event: painting_color_unlock, parameter: type, value: clk_26"),
+                          HasSubstr("Stay Time: "), HasSubstr("[FB] Event: painting_time, parameter: time")));
+
+  painting::TextureDataContainer::SetTempTexture(std::make_shared<Texture>(IVec2(64)));
+  OpenOlderMandala("", false);
+  EXPECT_THAT(
+      linesWhile(fmt::format("tap saveButton\nuntil scene {}", ColoringParameters::MandalaCheckScene)),
+      IsEmpty());
+  const std::string events = ReadFile(config.dataFolder / "analytics.jsonl").value_or("");
+  for (const char* sent : {R"("clk_gradient")", R"("clk_1")", R"("clk_mandala_finish")", "painting_time"})
+    EXPECT_THAT(events, HasSubstr(sent));
 }
 
 TEST_F(OlderScreens, AStrokeIsRelayedOnceHoweverOftenItsToolWasChosen) {

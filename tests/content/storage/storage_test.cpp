@@ -80,11 +80,13 @@ TEST_F(ContentStorage, RemovingAPageLeavesItsExportItsRecordAndOtherWorks) {
 
 TEST_F(ContentStorage, RelistingAddsEveryStoredWorkThatNoListNamesOnceAndInTheOrderOfSaving) {
   const std::string listed = "240101000001.jpg", named = "240101000003.jpg", unnamed = "240101000004.jpg",
-                    mandala = "240101000002.jpg", noPaint = "240101000005.jpg";
-  for (const auto& name : {listed, named, unnamed, mandala, noPaint}) Put("_thumbnail/Thumbnail-" + name);
-  for (const auto& name : {listed, named, unnamed, mandala}) Put("_saved/Saved-" + name);
+                    mandala = "240101000002.jpg", noPaint = "240101000005.jpg", replaced = "240101000000.jpg";
+  for (const auto& name : {listed, named, unnamed, mandala, noPaint, replaced})
+    Put("_thumbnail/Thumbnail-" + name);
+  for (const auto& name : {listed, named, unnamed, mandala, replaced}) Put("_saved/Saved-" + name);
   Put("_line/Line-" + mandala);
-  for (const auto& [name, page] : {std::pair{listed, "c1"}, {named, "c3"}, {noPaint, "c5"}})
+  // An earlier work of the page of `named`, started over before a start-over took its note away.
+  for (const auto& [name, page] : {std::pair{listed, "c1"}, {named, "c3"}, {noPaint, "c5"}, {replaced, "c3"}})
     JsonUtil::SaveWorkPage(name, page);
   // What could be read of the damaged store.
   StoredStringArray::Write("storedImages", {listed});
@@ -96,7 +98,8 @@ TEST_F(ContentStorage, RelistingAddsEveryStoredWorkThatNoListNamesOnceAndInTheOr
   EXPECT_EQ(Preferences().GetString(named), "c3");
   EXPECT_EQ(Preferences().GetString("c3"), named);
   EXPECT_EQ(Preferences().GetString(listed), "c1");
-  EXPECT_FALSE(Preferences().HasKey(mandala) || Preferences().HasKey("c5") || Preferences().HasKey(unnamed));
+  EXPECT_FALSE(Preferences().HasKey(mandala) || Preferences().HasKey("c5") || Preferences().HasKey(unnamed) ||
+               Preferences().HasKey(replaced));
 }
 
 TEST_F(ContentStorage, AMandalaLosesItsPaintWhenRestartedAndItsLinesWhenRemoved) {

@@ -121,6 +121,33 @@ TEST(DataFolder, FinishesACommitThatAKillCutShort) {
   }
 }
 
+// A file that cannot be put in place stops a commit whose note is written, and what is left staged waits for
+// the next start, unless a later write of the same file came first.
+TEST(DataFolder, FinishesACommitThatAFailedRenameCutShortUnlessALaterWriteCameFirst) {
+  for (const bool writtenAgain : {false, true}) {
+    SCOPED_TRACE(writtenAgain);
+    const support::TempFolder folder;
+    const auto data = folder / "data";
+    WriteFile(data / "x/work", "old");
+    std::filesystem::create_directories(data / "y/work/in-the-way");
+    {
+      StagedFile blocked(data / "y/work", "new");
+      StagedFile left(data / "x/work", "new");
+      const std::array files{&blocked, &left};
+      EXPECT_THROW(CommitTogether(files, data), std::system_error);
+    }
+    EXPECT_EQ(ReadFile(data / "x/work"), "old");
+    if (writtenAgain) WriteFile(data / "x/work", "newer");
+    std::filesystem::remove_all(data / "y/work");
+
+    const DataFolderLock lock(data);
+    EXPECT_EQ(ReadFile(data / "x/work"), writtenAgain ? "newer" : "new");
+    EXPECT_EQ(ReadFile(data / "y/work"), "new");
+    EXPECT_THAT(NamesIn(data), UnorderedElementsAre(".lock", "x", "y"));
+    EXPECT_THAT(NamesIn(data / "x"), ElementsAre("work"));
+  }
+}
+
 TEST(DataFolder, MovesNothingOutOfItByADamagedNote) {
   const support::TempFolder folder;
   const auto data = folder / "data";

@@ -67,6 +67,19 @@ TEST_F(PaintCanvas, ADabHasASmoothEdgeAndTurnsWithItsAngle) {
   EXPECT_GT(std::ranges::count_if(board->GetMainTexture()->Pixels(), isGrey), 20);
 }
 
+// A texture coordinate that falls halfway between two pixels takes the even one.
+TEST_F(PaintCanvas, ADabHalfwayBetweenTwoPixelsLandsOnTheEvenOne) {
+  const auto paintedAt = [&](float pixel) {
+    Canvas().ResetPaint();
+    Canvas().PaintUVDirect(&brush, Vec2(pixel / side, 0.75f));
+    return *board->GetMainTexture();
+  };
+  for (const auto& [halfway, even] : {std::pair{100.5f, 100.0f}, {101.5f, 102.0f}}) {
+    SCOPED_TRACE(halfway);
+    EXPECT_TRUE(support::SamePixels(paintedAt(halfway), paintedAt(even)));
+  }
+}
+
 TEST_F(PaintCanvas, ARunOfDabsSkipsItsStartAndPassesThroughItsColours) {
   Canvas().PaintInterpolation(&brush, {0.7f, 0.75f}, {0.1f, 0.75f}, 2, {{Color::Of(red), Color::Of(blue)}});
   EXPECT_EQ(PaintAt({0.1f, 0.75f}), whitePixel);

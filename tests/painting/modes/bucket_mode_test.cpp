@@ -2,6 +2,7 @@
 
 #include "painting/board/svg_cell_coloring_board.h"
 #include "painting/canvas/texture_utils.h"
+#include "painting/modes/brush_modes.h"
 #include "scenes/demo/painting_demos.h"
 #include "support/board_fixture.h"
 
@@ -72,6 +73,38 @@ TEST_F(Bucket, OnlyItsFirstTapWaitsForASecondFinger) {
     Frames();
     EXPECT_EQ(Steps(), stepsAfter);
   }
+}
+
+// Whatever starts a tool while another is at work, the step that has begun ends first, whole and once.
+TEST_F(Bucket, AFillOrAStrokeCutShortByAnotherToolEndsWholeAsOneStep) {
+  OpenTwoCells();
+  auto& bucket = Use<BucketMode>();
+  Tap({0.9f, 0.5f});
+  Tap({0.2f, 0.5f});
+  const Texture whole = *board->GetMainTexture();
+  for (int i = 0; i < 2; ++i) board->paintHistorySaver->Undo(board->GetMainTexture());
+
+  auto& brush = *root->GetAllInChildren<ColoredBrushMode>().at(0);
+  int fillEnds = 0;
+  int strokeEnds = 0;
+  bucket.onTouchUp.Subscribe(bucket, [&] { ++fillEnds; });
+  brush.onTouchUp.Subscribe(brush, [&] { ++strokeEnds; });
+  runner->RunMode(bucket);
+  Tap({0.9f, 0.5f});
+  Press({0.2f, 0.5f});
+  Lift();
+  fillEnds = 0;
+  runner->RunMode(brush);
+  EXPECT_EQ(fillEnds, 1);
+  EXPECT_EQ(Steps(), 2);
+  EXPECT_TRUE(support::SamePixels(*board->GetMainTexture(), whole));
+
+  BeginStroke({0.2f, 0.3f});
+  Move({0.3f, 0.6f});
+  runner->RunMode(bucket);
+  EXPECT_EQ(strokeEnds, 1);
+  EXPECT_EQ(Steps(), 3);
+  Lift();
 }
 
 TEST_F(Bucket, LeavesABoardAloneUntilItIsInitialised) {

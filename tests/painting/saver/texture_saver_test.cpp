@@ -27,13 +27,16 @@ TEST_F(Saver, WritesAPngIntoTheFolderOfEachKnownPrefix) {
 }
 
 TEST_F(Saver, AFailureReachesTheCallerAndReplacesNothing) {
+  // Too wide to be encoded, which leaves not even the folders behind.
+  const Texture unwritable({16385, 1});
+  EXPECT_THROW(TextureSaver::SaveTexture(unwritable, "kept", "Saved-"), PictureError);
+  EXPECT_FALSE(std::filesystem::exists(config.dataFolder / "_saved"));
+
   std::filesystem::create_directories(config.dataFolder / "_saved/Saved-taken/inside");
   for (const char* name : {"taken", "x/../../escaped"}) {
     EXPECT_ANY_THROW(TextureSaver::SaveTexture(Texture({1, 1}), name, "Saved-")) << name;
   }
 
-  // Too wide to be encoded.
-  const Texture unwritable({16385, 1});
   TextureSaver::SaveTexture(Texture({3, 3}), "kept", "Saved-");
   EXPECT_THROW(TextureSaver::SaveTexture(unwritable, "kept", "Saved-"), PictureError);
   const Texture other({5, 5});
