@@ -274,6 +274,8 @@ TEST_F(MainScreen, AnOfflineStartShowsTheNoInternetPanelUntilTheNetworkIsBack) {
   Do("until scene TestMainScene\ntap retryBtn\nwait 0.5");
   EXPECT_EQ(Scenes().CurrentName(), "TestMainScene");
   EXPECT_TRUE(IsVisible("noInternetPanel"));
+
+  ExpectTheOfflinePanelOverOnlyWhatNeedsTheNetwork();
   Do("online\ntap retryBtn\nuntil scene IntroScene");
 }
 
