@@ -82,9 +82,17 @@ TEST_F(Ads, TheClosedFlagIsDownOnlyWhileAnInterstitialShows) {
   AdManager::Instance().ShowInterstitialAds();
   EXPECT_TRUE(IsClosed());
   EXPECT_FALSE(IsVisible("ad-close"));
-  // House ads earn nothing, so none is reported.
-  const auto events = ReadFile(device::AnalyticsService::File()).value_or("");
-  EXPECT_EQ(events.find("paid_ad_impression"), events.npos);
+}
+
+// House ads never pay, so the report is checked on a payment such as an ad service makes.
+TEST_F(Ads, APaidImpressionIsReportedWithItsFiveParametersInOrder) {
+  const device::FullScreenAd ad(device::FullScreenAd::Kind::Interstitial, "unit-7");
+  LogPaidImpression(
+      {.micros = 1500, .currency = "EUR", .precision = device::AdValue::Precision::PublisherProvided}, ad);
+  EXPECT_THAT(
+      ReadFile(device::AnalyticsService::File()).value_or(""),
+      testing::HasSubstr(R"("event":"paid_ad_impression","parameters":{"valuemicros":1500,"currency":"EUR",)"
+                         R"("precision":"PublisherProvided","adunitid":"unit-7","network":"house"})"));
 }
 
 TEST_F(Ads, SwitchedOffNoneLoadsAndWhoeverWaitsGoesOn) {
