@@ -14,10 +14,8 @@ class FullScreenAds : public support::Journey {
   void StartAt(std::string_view mainScene) {
     options.firstScene = ColoringParameters::IntroScene;
     Relaunch();
-    Do(fmt::format(
-        "until visible ok_btn\ntap privacy/check_btn\ntap terms/check_btn\ntap terms_app/check_btn\n"
-        "tap ok_btn\nuntil scene {}",
-        mainScene));
+    AgreeToTheTerms();
+    Do(fmt::format("until scene {}", mainScene));
     EXPECT_FALSE(IsVisible("ad-close"));
     // As if the child had come back before, so that the main screen's entry asks for an ad as well.
     Preferences().SetInt(ColoringParameters::IsFirstEndInterstitialADs, 1);

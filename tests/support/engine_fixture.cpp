@@ -38,6 +38,10 @@ std::shared_ptr<Engine> Journey::Start() {
   return {whole, &whole->Engine()};
 }
 
+void Journey::AgreeToTheTerms() {
+  Do("until visible ok_btn\ntap privacy/check_btn\ntap terms/check_btn\ntap terms_app/check_btn\ntap ok_btn");
+}
+
 void Journey::ExpectTheOfflinePanelOverOnlyWhatNeedsTheNetwork() {
   Do("tap homeToggleBtn\nwait 0.2");
   EXPECT_TRUE(IsVisible("noInternetPanel"));

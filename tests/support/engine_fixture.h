@@ -77,6 +77,8 @@ class Journey : public EngineTest {
   // All but its engine part, which is `config`.
   app::Options options;
 
+  // Ticks the three boxes of the terms of a first launch and confirms them.
+  void AgreeToTheTerms();
   // Offline, on a main screen of either generation: the no-internet panel covers the home and the library
   // and nothing else, so the tabs, the top windows and the panels that work offline stay within reach. Ends
   // on the library.
