@@ -1,8 +1,13 @@
 #include "device/ads.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "device/service.h"
 #include "engine/application.h"
 #include "engine/core/run_state.h"
+#include "engine/scene/clock.h"
 #include "engine/screen.h"
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
@@ -17,6 +22,31 @@ const AdError switchedOff{"Ads are switched off"};
 const AdError offline{"There is no network"};
 
 bool AreAdsEnabled() { return Settings().Flag("adsEnabled"); }
+
+// Hands over each answer once its time has come, by the clock that widgets go by.
+class Delays : public Component {
+ public:
+  void After(double seconds, std::function<void()> answer) {
+    waiting_.push_back({Time().UnscaledNow() + seconds, std::move(answer)});
+  }
+
+  void Update() override {
+    const auto due = std::ranges::partition(waiting_, [](const Waiting& one) { return !one.IsDue(); });
+    std::vector<Waiting> answers(std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
+    waiting_.erase(due.begin(), due.end());
+    for (Waiting& one : answers) one.answer();
+  }
+
+ private:
+  struct Waiting {
+    double time;
+    std::function<void()> answer;
+
+    [[nodiscard]] bool IsDue() const { return Time().UnscaledNow() >= time; }
+  };
+
+  std::vector<Waiting> waiting_;
+};
 
 }  // namespace
 
@@ -58,7 +88,7 @@ void BannerAd::FinishLoading() {
 }
 
 void FullScreenAd::Load(Kind kind, std::string unit, LoadCallback done) {
-  Application().Post([kind, unit = std::move(unit), done = std::move(done)] {
+  Service<Delays>().After(loadSeconds, [kind, unit = std::move(unit), done = std::move(done)] {
     if (!AreAdsEnabled()) return done(nullptr, switchedOff);
     if (!Web().IsReachable()) return done(nullptr, offline);
     done(std::make_unique<FullScreenAd>(kind, unit), {});

@@ -88,6 +88,10 @@ class FullScreenAd final : public Ad {
   static constexpr auto interstitialPath = "Device/Interstitial";
   static constexpr auto appOpenPath = "Device/AppOpenAd";
 
+  // As an ad service takes its time to fetch one, the answer comes this many seconds later, on the clock
+  // that widgets go by, so that an ad asked for just after another was closed is not there yet.
+  static constexpr double loadSeconds = 3;
+
   static void Load(Kind kind, std::string unit, LoadCallback done);
 
   FullScreenAd(Kind kind, std::string unit) : Ad(std::move(unit)), kind_(kind) {}

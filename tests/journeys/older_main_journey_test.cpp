@@ -86,6 +86,19 @@ TEST_F(OlderMainRoad, StartsOfflineRetriesAndQuitsOnTwoBackPresses) {
   EXPECT_TRUE(Application().IsQuitting());
 }
 
+// Offline, the no-internet panel leaves the tabs within reach and the back key its rule, both after an
+// offline start and after going offline.
+TEST_F(OlderMainRoad, OfflineTheTabsStayWithinReachAndTwoBackPressesQuit) {
+  for (const bool offlineStart : {true, false}) {
+    SCOPED_TRACE(offlineStart ? "offline start" : "gone offline");
+    Enter(offlineStart);
+    if (!offlineStart) Do("offline");
+    ExpectTheOfflinePanelOverOnlyWhatNeedsTheNetwork();
+    Do("back\nwait 1\nback");
+    EXPECT_TRUE(Application().IsQuitting());
+  }
+}
+
 // The tune goes on playing through a coloring screen, from one source, at the volume the sliders give it.
 TEST_F(OlderMainRoad, KeepsOneTuneAndTheVolumesOfTheMyPage) {
   EnterWithColoring();

@@ -1,5 +1,7 @@
 #include "support/engine_fixture.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -36,6 +38,26 @@ std::shared_ptr<Engine> Journey::Start() {
   return {whole, &whole->Engine()};
 }
 
+void Journey::AgreeToTheTerms() {
+  Do("until visible ok_btn\ntap privacy/check_btn\ntap terms/check_btn\ntap terms_app/check_btn\ntap ok_btn");
+}
+
+void Journey::ExpectTheOfflinePanelOverOnlyWhatNeedsTheNetwork() {
+  Do("tap homeToggleBtn\nwait 0.2");
+  EXPECT_TRUE(IsVisible("noInternetPanel"));
+  EXPECT_FALSE(Overlap("noInternetPanel", "tabbar"));
+  EXPECT_FALSE(Overlap("noInternetPanel", "topPanels"));
+  Do("tap galleryToggleBtn\nwait 0.2");
+  EXPECT_FALSE(IsVisible("noInternetPanel"));
+  EXPECT_TRUE(IsVisible("galleryIntroText"));
+  for (const char* tab : {"interactiveToggleBtn", "mypageToggleBtn"}) {
+    Do(fmt::format("tap {}\nwait 0.2", tab));
+    EXPECT_FALSE(IsVisible("noInternetPanel")) << tab;
+  }
+  Do("tap colorToggleBtn\nwait 0.2");
+  EXPECT_TRUE(IsVisible("noInternetPanel"));
+}
+
 std::string EngineTest::Do(std::string_view commands) {
   std::istringstream script{std::string(commands)};
   std::ostringstream printed;
@@ -51,6 +73,10 @@ Object& EngineTest::Visible(std::string_view pathEnd) {
 }
 
 bool EngineTest::IsVisible(std::string_view pathEnd) { return !driver::FindVisible(pathEnd).empty(); }
+
+bool EngineTest::Overlap(std::string_view one, std::string_view other) {
+  return !Visible(one).WorldRect().Intersection(Visible(other).WorldRect()).IsEmpty();
+}
 
 int EngineTest::CountVisible(std::string_view prefix, std::string_view under) {
   int count = 0;

@@ -31,6 +31,8 @@ class EngineTest : public testing::Test {
   // The visible object whose path ends so, as the driver finds it. Throws if there is none.
   static engine::Object& Visible(std::string_view pathEnd);
   static bool IsVisible(std::string_view pathEnd);
+  // Whether the rectangles of two visible objects share some area.
+  static bool Overlap(std::string_view one, std::string_view other);
   // How many active objects below the visible one named `under` have names that begin so.
   static int CountVisible(std::string_view prefix, std::string_view under);
 
@@ -74,6 +76,13 @@ class Journey : public EngineTest {
 
   // All but its engine part, which is `config`.
   app::Options options;
+
+  // Ticks the three boxes of the terms of a first launch and confirms them.
+  void AgreeToTheTerms();
+  // Offline, on a main screen of either generation: the no-internet panel covers the home and the library
+  // and nothing else, so the tabs, the top windows and the panels that work offline stay within reach. Ends
+  // on the library.
+  void ExpectTheOfflinePanelOverOnlyWhatNeedsTheNetwork();
 
  private:
   std::shared_ptr<engine::Engine> Start() override;

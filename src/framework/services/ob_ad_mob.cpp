@@ -47,11 +47,15 @@ void ObAdMob::HideBanner() {
 }
 
 void ObAdMob::LoadInterstitalAd() {
-  if (IsInterstitialShowing()) return;  // Its closing loads the next.
+  // Its closing loads the next; one on its way is not asked for twice.
+  if (IsInterstitialShowing() || isLoadingInterstitial_) return;
   interstitalAd.reset();
+  isLoadingInterstitial_ = true;
   FullScreenAd::Load(FullScreenAd::Kind::Interstitial, adUnitID_interstitial,
                      [self = Handle(this)](std::unique_ptr<FullScreenAd> ad, const AdError&) {
-                       if (self && ad) self->KeepInterstitial(std::move(ad));
+                       if (!self) return;
+                       self->isLoadingInterstitial_ = false;
+                       if (ad) self->KeepInterstitial(std::move(ad));
                      });
 }
 

@@ -62,6 +62,7 @@ class ObAdMob : public ObAdMobCustom {
   std::string adUnitID_interstitial;
   std::unique_ptr<device::BannerAd> bannerView;
   std::unique_ptr<device::FullScreenAd> interstitalAd;
+  bool isLoadingInterstitial_ = false;
 };
 
 class ObAndroidAdMob final : public ObAdMob {

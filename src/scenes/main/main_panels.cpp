@@ -47,17 +47,20 @@ FinishedPictureControls FinishedPictureDialog(Object& panel) {
   return {cancel, thumbnail, succeed, reset, save, share};
 }
 
-void BuildNoInternetPanel(Object& scene) {
-  Object& root = scene.AddChild("NoInternetCanvas");
-  auto& manager = root.Add<NoInternetManager>();
-  manager.mainCanvasScaler = MakeCanvas(root, theme::layer::panel);
-  Object& panel = root.AddChild("noInternetPanel", Whole());
+void BuildNoInternetPanel(Object& panels, Canvas& mainCanvas, ColoringPanelManager& panelManager) {
+  auto& manager = panels.Add<NoInternetManager>();
+  manager.mainCanvasScaler = mainCanvas;
+  manager.panelManager = panelManager;
+  Object& panel = panels.AddChild("noInternetPanel", Whole());
   manager.retryBtn = NoInternetDialog(panel);
   manager.noInternetPanel = panel;
 }
 
 Button& NoInternetDialog(Object& panel) {
-  MakeBackdrop(panel);
+  // It stops touches to the panel below but is no dialog of its own, so the back key stays the screen's.
+  auto& ground = panel.Add<Shape>();
+  ground.color = theme::dimming;
+  ground.raycastTarget = true;
   Object& dialog = Dialog(panel, "dialog");
   Art(dialog, "pomberry", Sized(0, 240), "Art/pomberry-sad");
   Prose(dialog, "title", Translate("no_internet_title"), {theme::titleSize, theme::deepBerry});

@@ -123,6 +123,7 @@ void BuildMain(Object& scene) {
   BuildGalleryPanel(*panelManager.panels[2], main, *windows[2]);
   BuildMandalaPanel(*panelManager.panels[3], main);
   BuildMyPagePanel(*panelManager.panels[4], main);
+  BuildNoInternetPanel(panels, canvas.Require<Canvas>(), panelManager);
 
   Object& tabbar = canvas.AddChild("tabbar", Sized(0, tabbarHeight));
   BuildTabbar(tabbar, tabbarBridge, tabBar);
@@ -134,7 +135,6 @@ void BuildMain(Object& scene) {
   tabbarBridge.tabbarMgr->guideObject->SetActive(false);
 
   BuildSucceedDrawPanel(scene);
-  BuildNoInternetPanel(scene);
   LoadingOverlay(scene);
   scene.AddChild("TDD").Add<screens::TDD>();
 }

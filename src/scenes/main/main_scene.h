@@ -28,7 +28,9 @@ void BuildGalleryPanel(engine::Object& panel, const Panels& main, engine::Object
 void BuildMandalaPanel(engine::Object& panel, const Panels& main);
 void BuildMyPagePanel(engine::Object& panel, const Panels& main);
 void BuildSucceedDrawPanel(engine::Object& scene);
-void BuildNoInternetPanel(engine::Object& scene);
+// In the panels' place, over them, so that the tabs and the top windows stay within reach.
+void BuildNoInternetPanel(engine::Object& panels, engine::Canvas& mainCanvas,
+                          screens::ColoringPanelManager& panelManager);
 
 inline constexpr engine::Vec2 phoneSpacing{32, 32};
 
@@ -95,7 +97,7 @@ struct FinishedPictureControls {
   engine::Button& share;
 };
 FinishedPictureControls FinishedPictureDialog(engine::Object& panel);
-// The no-internet dialog on a dimmed panel; returns its retry button.
+// The no-internet dialog on a dimmed panel that stops touches; returns its retry button.
 engine::Button& NoInternetDialog(engine::Object& panel);
 
 }  // namespace scenes::main_scene

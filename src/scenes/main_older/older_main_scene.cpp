@@ -255,10 +255,9 @@ void BuildTabbar(Object& canvas, PanelUIManager& windows) {
   manager.guideObject->SetActive(false);
 }
 
-void BuildNoInternetPanel(Object& scene, MainSceneUIManager& ui) {
-  Object& root = scene.AddChild("NoInternetCanvas");
-  MakeCanvas(root, theme::layer::panel);
-  Object& panel = root.AddChild("noInternetPanel", Whole());
+// In the panels' place, over them, so that the tabs and the top windows stay within reach.
+void BuildNoInternetPanel(Object& panels, MainSceneUIManager& ui) {
+  Object& panel = panels.AddChild("noInternetPanel", Whole());
   // On the panel itself, which its retry hides.
   panel.Add<NoInternetManager>().retryBtn = main_scene::NoInternetDialog(panel);
   panel.SetActive(false);
@@ -324,6 +323,7 @@ void BuildOlderMain(Object& scene) {
   windows.libImgGuide = ui.galleryIntroText;
   BuildMandalaPanel(*ui.interactivePanel, ui);
   BuildMyPagePanel(*ui.mypagePanel, ui);
+  BuildNoInternetPanel(panels, ui);
   BuildTabbar(canvas, windows);
   // Beside the tab bar's own room, not below it.
   ui.bottomAdSpaceArea = canvas.AddChild("bottomAdSpaceArea", BottomStrip(0));
@@ -332,7 +332,6 @@ void BuildOlderMain(Object& scene) {
   Object& dialogs = scene.AddChild("TopPanelCanvas");
   dialogs.tag = topPanelCanvasTag;
   MakeCanvas(dialogs, theme::layer::popup);
-  BuildNoInternetPanel(scene, ui);
   BuildLoadingPanel(scene);
 }
 

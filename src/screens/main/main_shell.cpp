@@ -30,6 +30,8 @@ void ColoringPanelManager::DisableAllPanel() {
 void ColoringPanelManager::Show(PanelType type) {
   DisableAllPanel();
   panels.at(static_cast<std::size_t>(type))->SetActive(true);
+  shown_ = type;
+  panelShown.Raise(type);
 }
 
 void UIManagerBridge::Awake() {
@@ -174,8 +176,14 @@ void NoInternetManager::Awake() {
 }
 
 void NoInternetManager::Start() {
-  if (!*ColoringParameters::isInternetReachable) noInternetPanel->SetActive(true);
+  isOffline_ = !*ColoringParameters::isInternetReachable;
+  panelManager->panelShown.Subscribe(*this, &NoInternetManager::Cover);
+  Cover(panelManager->Shown());
   retryBtn->onClick.Subscribe(*this, &NoInternetManager::Retry);
+}
+
+void NoInternetManager::Cover(PanelType shown) {
+  noInternetPanel->SetActive(isOffline_ && (shown == PanelType::HOME || shown == PanelType::COLORING));
 }
 
 void NoInternetManager::Retry() {

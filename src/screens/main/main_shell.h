@@ -32,11 +32,17 @@ class ColoringPanelManager : public engine::Component {
   void ChangeToInteractivePanel() { Show(PanelType::INTERACTIVE); }
   void ChangeToMyPagePanel() { Show(PanelType::MYPAGE); }
   void DisableAllPanel();
+  [[nodiscard]] PanelType Shown() const { return shown_; }
+
+  // Raised with the panel that a change shows.
+  engine::Event<PanelType> panelShown;
 
   void Awake() override { ChangeToHomePanel(); }
 
  private:
   void Show(PanelType type);
+
+  PanelType shown_ = PanelType::HOME;
 };
 
 // Where the tabs and panels find one another.
@@ -114,18 +120,23 @@ class TabbarUIBridge : public engine::Component {
   static inline engine::Handle<TabbarUIBridge> instance;
 };
 
-// Covers the main screen when the start found no network, and offers to start again.
+// When the start found no network, covers the panels that need it and offers to start again. The gallery,
+// the mandala and the my page work offline and stay uncovered.
 class NoInternetManager : public engine::Component {
  public:
   engine::Handle<engine::Canvas> mainCanvasScaler;
   engine::Handle<engine::Object> noInternetPanel;
   engine::Handle<engine::Button> retryBtn;
+  engine::Handle<ColoringPanelManager> panelManager;
 
   void Awake() override;
   void Start() override;
 
  private:
+  void Cover(PanelType shown);
   void Retry();
+
+  bool isOffline_ = false;
 };
 
 // On tablets the bottom of the my page takes a size of its own.

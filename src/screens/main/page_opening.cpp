@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/translations.h"
 #include "framework/app/coloring_parameters.h"
+#include "framework/services/ad_manager.h"
 #include "framework/sound/coloring_sound_manager.h"
 #include "framework/ui/loading_screen_manager.h"
 #include "screens/main/succeed_draw_screen.h"
@@ -32,6 +33,12 @@ void JumpColoringScene(const ColoringContentCache& page) {
   *ColoringParameters::isMandala = false;
   content::ColoringCacheDataStoreManager::Instance().coloringContentCache = page;
   Scenes().LoadAsync(ColoringParameters::ColoringScene);
+}
+
+// The finished-picture panel that may have led here put the banner away, and the child stays.
+void StayOnTheMainScreen() {
+  ReportDownloadFailure();
+  framework::AdMobManager::Instance().SetAdsStyle(framework::AdsStyle::Banner);
 }
 
 }  // namespace
@@ -58,11 +65,11 @@ void OpenPageForColoring(ColoringContentCache page) {
   const auto downloader = content::DataDownloadManager::Instance();
   if (!downloader) {
     LogError("[OpenPage] No downloader in this scene");
-    return ReportDownloadFailure();
+    return StayOnTheMainScreen();
   }
   const std::string id = page.id;
   downloader->SetSVGContentByID(
-      id, [page = std::move(page)] { JumpColoringScene(page); }, ReportDownloadFailure);
+      id, [page = std::move(page)] { JumpColoringScene(page); }, StayOnTheMainScreen);
 }
 
 void OpenPage(const ColoringContentCache& page, const TexturePtr& shown) {

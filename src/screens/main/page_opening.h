@@ -16,7 +16,7 @@ namespace screens {
                                                 engine::TexturePtr serverPicture);
 
 // Covers the screen, fetches the page's SVG text if it is not stored yet, and then opens the page in the
-// coloring scene. A failed download takes the cover away again and says so.
+// coloring scene. A failed download takes the cover away again, says so and shows the banner again.
 void OpenPageForColoring(content::ColoringContentCache page);
 
 // A page that has a saved work opens on the finished-picture panel, from which continuing or starting again

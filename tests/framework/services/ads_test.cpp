@@ -22,6 +22,12 @@ class Ads : public support::EngineTest {
     Frames(3);
   }
 
+  // Whether one more interstitial loads within some seconds of real time.
+  [[nodiscard]] bool AnotherLoads() {
+    const int before = interstitialsLoaded;
+    return RunUntil([&] { return interstitialsLoaded > before; });
+  }
+
   static int Banners() {
     int count = 0;
     for (const Object& child : Scenes().Persistent().Children()) count += child.name == "BannerCanvas";
@@ -36,11 +42,14 @@ class Ads : public support::EngineTest {
 TEST_F(Ads, ASecondStartMakesNoSecondBannerAndHearsEachLoadOnce) {
   EXPECT_EQ(Banners(), 1);
   EXPECT_FALSE(IsVisible("ad-banner"));
+  ASSERT_TRUE(AnotherLoads());
   EXPECT_EQ(interstitialsLoaded, 1);
 
   AdManager::Instance().InitializeAds();
   Frames(3);
   EXPECT_EQ(Banners(), 1);
+  ASSERT_TRUE(AnotherLoads());
+  Wait(device::FullScreenAd::loadSeconds);
   EXPECT_EQ(interstitialsLoaded, 2);
 
   AdManager::Instance().ShowBannerAds();
@@ -52,20 +61,38 @@ TEST_F(Ads, ASecondStartMakesNoSecondBannerAndHearsEachLoadOnce) {
 }
 
 TEST_F(Ads, TheClosedFlagIsDownOnlyWhileAnInterstitialShows) {
+  // Asked for before it has loaded, none shows and nobody waits.
+  AdManager::Instance().ShowInterstitialAds();
+  EXPECT_TRUE(IsClosed());
+  ASSERT_TRUE(AnotherLoads());
   AdManager::Instance().ShowInterstitialAds();
   EXPECT_FALSE(IsClosed());
   Do("tap ad-close");
   EXPECT_TRUE(IsClosed());
+
+  // The next takes its time to load, so one asked for at once shows nothing.
   Frames(2);
+  AdManager::Instance().ShowInterstitialAds();
+  EXPECT_TRUE(IsClosed());
+  EXPECT_FALSE(IsVisible("ad-close"));
+  ASSERT_TRUE(AnotherLoads());
   EXPECT_EQ(interstitialsLoaded, 2);
 
   Do("offline");
   AdManager::Instance().ShowInterstitialAds();
   EXPECT_TRUE(IsClosed());
   EXPECT_FALSE(IsVisible("ad-close"));
-  // House ads earn nothing, so none is reported.
-  const auto events = ReadFile(device::AnalyticsService::File()).value_or("");
-  EXPECT_EQ(events.find("paid_ad_impression"), events.npos);
+}
+
+// House ads never pay, so the report is checked on a payment such as an ad service makes.
+TEST_F(Ads, APaidImpressionIsReportedWithItsFiveParametersInOrder) {
+  const device::FullScreenAd ad(device::FullScreenAd::Kind::Interstitial, "unit-7");
+  LogPaidImpression(
+      {.micros = 1500, .currency = "EUR", .precision = device::AdValue::Precision::PublisherProvided}, ad);
+  EXPECT_THAT(
+      ReadFile(device::AnalyticsService::File()).value_or(""),
+      testing::HasSubstr(R"("event":"paid_ad_impression","parameters":{"valuemicros":1500,"currency":"EUR",)"
+                         R"("precision":"PublisherProvided","adunitid":"unit-7","network":"house"})"));
 }
 
 TEST_F(Ads, SwitchedOffNoneLoadsAndWhoeverWaitsGoesOn) {
@@ -79,8 +106,7 @@ TEST_F(Ads, SwitchedOffNoneLoadsAndWhoeverWaitsGoesOn) {
   int closed = 0;
   AppOpenAdManager::Instance().SetCallback([&] { ++closed; });
   AppOpenAdManager::Instance().LoadAd();
-  Frames(2);
-  EXPECT_EQ(closed, 1);
+  ASSERT_TRUE(RunUntil([&] { return closed == 1; }));
   EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());
 }
 
@@ -90,8 +116,7 @@ TEST_F(Ads, AnAppOpenAdShowsOnceLoadedAndReportsItsClose) {
   AppOpenAdManager::Instance().ShowAppOpenAd();
   EXPECT_FALSE(IsVisible("ad-close"));
   AppOpenAdManager::Instance().LoadAd();
-  Frames(2);
-  EXPECT_TRUE(AppOpenAdManager::Instance().isShowingAd);
+  ASSERT_TRUE(RunUntil([] { return AppOpenAdManager::Instance().isShowingAd; }));
   Do("tap ad-close");
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());

@@ -277,6 +277,25 @@ TEST_F(MainScreen, AFailedDownloadLiftsTheCoverAndSaysSo) {
   EXPECT_FALSE(IsVisible("loading"));
 }
 
+// "Keep going" on a work whose page must be fetched again: offline the fetch fails and the child is told, and
+// the banner that the finished-picture panel put away comes back, from each tab that opens the panel.
+TEST_F(MainScreen, AFailedFetchAfterTheFinishedPicturePanelBringsTheBannerBack) {
+  Launch(ColoringParameters::IntroScene);
+  AgreeToTheTerms();
+  Do("until scene TestMainScene\nuntil visible ad-banner\noffline");
+  StoreWork("240101000001.jpg", "pomberry-balloons");
+  for (const char* tab : {"homeToggleBtn\ntap page-pomberry-balloons",
+                          "colorToggleBtn\ntap page-pomberry-balloons", "galleryToggleBtn\ntap work-0"}) {
+    SCOPED_TRACE(tab);
+    Do(fmt::format("tap {}\nuntil visible succeedBtn", tab));
+    EXPECT_FALSE(IsVisible("ad-banner"));
+    Do("tap succeedBtn\nuntil visible toast");
+    EXPECT_TRUE(IsVisible("ad-banner"));
+    EXPECT_FALSE(IsVisible("loading"));
+    Do("until hidden toast");
+  }
+}
+
 TEST_F(MainScreen, AnOfflineStartShowsTheNoInternetPanelUntilTheNetworkIsBack) {
   // An earlier launch stored the version file, so the patch step does not say that it cannot connect.
   Enter();
@@ -286,6 +305,8 @@ TEST_F(MainScreen, AnOfflineStartShowsTheNoInternetPanelUntilTheNetworkIsBack) {
   Do("until scene TestMainScene\ntap retryBtn\nwait 0.5");
   EXPECT_EQ(Scenes().CurrentName(), "TestMainScene");
   EXPECT_TRUE(IsVisible("noInternetPanel"));
+
+  ExpectTheOfflinePanelOverOnlyWhatNeedsTheNetwork();
   Do("online\ntap retryBtn\nuntil scene IntroScene");
 }
 

@@ -263,7 +263,11 @@ TEST_F(OlderMainScreen, AWorkWithoutItsPicturesStillOpensItsDialog) {
 TEST_F(OlderMainScreen, OnlyReturnsShowAnInterstitialAndNotTheFirstInTheAppsLife) {
   Enter();
   EXPECT_EQ(Preferences().GetInt(ColoringParameters::IsStartApplication), 0) << "no ads without their object";
-  framework::AdManager::Instance().InitializeAds();
+  auto& ads = framework::AdManager::Instance();
+  bool isLoaded = false;
+  ads.initDone.Subscribe(ads, [&] { isLoaded = true; });
+  ads.InitializeAds();
+  ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
   Reenter();
   EXPECT_EQ(Preferences().GetInt(ColoringParameters::IsStartApplication), 1);
   Reenter();
