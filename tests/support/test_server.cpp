@@ -3,8 +3,10 @@
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
 
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -19,6 +21,23 @@ namespace {
 using engine::CHandle;
 
 constexpr const char* loopback = "127.0.0.1";
+
+// The library listens with a backlog of five, so the connections of a burst beyond six are dropped and tried
+// again a second later, as long as a short time-out. The listening socket is found by its port.
+void WidenBacklog(int port) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename());
+    int isListening = 0;
+    socklen_t size = sizeof isListening;
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &isListening, &size) == 0 && isListening &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
+        address.sin_family == AF_INET && ntohs(address.sin_port) == port) {
+      ::listen(fd, 64);
+    }
+  }
+}
 
 CHandle<X509, X509_free> SelfSignedCertificate(EVP_PKEY* key) {
   CHandle<X509, X509_free> owner(X509_new());
@@ -132,8 +151,11 @@ TestServer::TestServer() : state_(std::make_unique<State>()) {
   server.Get(".*", respond).Post(".*", respond);
   // A connection that is kept alive would hold one of the server's threads, and hold up its end.
   server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
+  // A stalled answer holds its thread until its rule changes.
+  server.new_task_queue = [] { return new httplib::ThreadPool(64); };
   state_->port = server.bind_to_any_port(loopback);
   if (state_->port < 0) throw std::runtime_error("The test server found no port");
+  WidenBacklog(state_->port);
   state_->listener = std::jthread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();
 }

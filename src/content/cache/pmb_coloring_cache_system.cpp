@@ -16,8 +16,8 @@ using namespace engine;
 
 namespace {
 
-Task<TexturePtr> FetchPicture(std::string url) {
-  std::string bytes = co_await FetchBytes(url);
+Task<TexturePtr> FetchPicture(std::string url, PictureRunPtr run) {
+  std::string bytes = co_await FetchPictureBytes(url, std::move(run));
   auto picture = Workers().Run([bytes = std::move(bytes), &pool = PicturePool::Instance()] {
     return pool.Keep(std::make_shared<Texture>(DecodePicture(bytes)));
   });
@@ -25,9 +25,9 @@ Task<TexturePtr> FetchPicture(std::string url) {
   co_return picture.get();
 }
 
-Task<PagePictures> FetchPagePictures(std::string contentID, std::string thumbnailUrl) {
+Task<PagePictures> FetchPagePictures(std::string contentID, std::string thumbnailUrl, PictureRunPtr run) {
   PagePictures pictures;
-  pictures.thumbnailTexData = co_await FetchPicture(thumbnailUrl);
+  pictures.thumbnailTexData = co_await FetchPicture(thumbnailUrl, std::move(run));
   LoadingProgress::IncreaseCachedNum();
   pictures.storedFileName = Preferences().GetString(contentID);
   if (!pictures.storedFileName.empty()) {
@@ -54,7 +54,8 @@ void PMBColoringCacheSystem::Launch(const BatchPtr& batch, Routine download, std
   StartRoutine(Watch(batch, std::move(download), complaint));
 }
 
-// A download takes at least a frame, so none can bring the count to 0 while others are still being launched.
+// A download that succeeds takes at least a frame, so none can bring the count to 0 while others are still
+// being launched.
 Routine PMBColoringCacheSystem::Watch(BatchPtr batch, Routine download, std::string_view complaint) {
   const auto error = co_await ErrorOf(std::move(download));
   if (error) WriteLog(LogLevel::Warning, fmt::format(fmt::runtime(complaint), *error));
@@ -73,7 +74,7 @@ void PMBColoringCacheSystem::CacheBanner(const std::optional<MainBanner>& banner
 }
 
 Routine PMBColoringCacheSystem::AddBanner(ObMainBanner banner) {
-  const TexturePtr picture = co_await FetchPicture(banner.image);
+  const TexturePtr picture = co_await FetchPicture(banner.image, pictureRun);
   AddAt(m_bannerCache, banner.order, {banner, picture});
   LoadingProgress::IncreaseCachedNum();
 }
@@ -92,7 +93,7 @@ void PMBColoringCacheSystem::CacheHomeContent(const std::optional<HomeContent>& 
 }
 
 Routine PMBColoringCacheSystem::AddHomePage(Contents page) {
-  const PagePictures found = co_await FetchPagePictures(page.id, page.thumbnail);
+  const PagePictures found = co_await FetchPagePictures(page.id, page.thumbnail, pictureRun);
   AddAt(collection_cache, page.order, {page, found.thumbnailTexData, found.texRef, found.storedFileName});
 }
 
@@ -119,7 +120,7 @@ void PMBColoringCacheSystem::SetCategoryFilterCache(const std::optional<Category
 Routine PMBColoringCacheSystem::AddIcon(ObCategory category, bool isPressed) {
   try {
     const std::string& url = isPressed ? category.img_pressed : category.img;
-    const TexturePtr icon = co_await FetchPicture(url);
+    const TexturePtr icon = co_await FetchPicture(url, pictureRun);
     CategoryListCache& entry = categoryFilterList.try_emplace(category.id, category).first->second;
     isPressed ? entry.SetPressedTexture(icon) : entry.SetUnPressedTexture(icon);
   } catch (const std::exception& error) {
@@ -142,7 +143,7 @@ Routine PMBColoringCacheSystem::AddCategory(std::string categoryID, BatchPtr bat
 }
 
 Routine PMBColoringCacheSystem::AddCategoryPage(std::string categoryID, ObCategoryContent page) {
-  const PagePictures found = co_await FetchPagePictures(page.id, page.thumbnail);
+  const PagePictures found = co_await FetchPagePictures(page.id, page.thumbnail, pictureRun);
   for (CategoryContentCache& category : categoryContentCacheList) {
     if (category.categoryID != categoryID) continue;
     category.AddCategoryCache({page, found.thumbnailTexData, found.texRef, found.storedFileName});

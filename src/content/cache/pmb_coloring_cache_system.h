@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/cache/older_cache_entries.h"
+#include "content/server/content_requests.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/component.h"
 
@@ -32,6 +33,8 @@ class PMBColoringCacheSystem : public engine::Component {
   void SetCategoryFilterCache(const std::optional<CategoryList>& categorys);
   // The pages of every category came with the list, so there is nothing to do.
   void SetCategoryContentCache(const std::string& /*categoryID*/) {}
+  // The pictures asked for from here on are one run: once one has timed out, the others are given up.
+  void StartPictureRun() { pictureRun = std::make_shared<PictureRun>(); }
 
   // The first two by order, the third by id, the last in the order of the list.
   [[nodiscard]] std::map<int, BannerCache>& GetMainBannerCache() { return m_bannerCache; }
@@ -83,6 +86,7 @@ class PMBColoringCacheSystem : public engine::Component {
   std::map<std::string, std::map<int, CategoryCache>> category_cache;
   std::map<std::string, std::string> category_hash;
   std::vector<CategoryContentCache> categoryContentCacheList;
+  PictureRunPtr pictureRun = std::make_shared<PictureRun>();
 };
 
 }  // namespace content::older

@@ -85,6 +85,19 @@ Task<Answer<CategoryContent>> FetchCategory(std::string categoryID) {
 
 Task<std::string> FetchBytes(std::string url) { co_return BodyOf(co_await Web().Get(url), url); }
 
+Task<std::string> FetchPictureBytes(std::string url, PictureRunPtr run) {
+  constexpr auto leftOver = "{}: left for a later start";
+  if (run->hasTimedOut) throw std::runtime_error(fmt::format(leftOver, url));
+  // Dropping the request cancels it, also before it has its turn.
+  WebRequest sent = Web().Send({.url = url});
+  co_await Until([&sent, &run] { return sent.IsDone() || run->hasTimedOut; });
+  if (!sent.IsDone()) throw std::runtime_error(fmt::format(leftOver, url));
+  Response response = sent.TakeResponse();
+  if (response.timedOut && !std::exchange(run->hasTimedOut, true))
+    LogWarning("[Content] The other pictures are left for a later start");
+  co_return BodyOf(std::move(response), url);
+}
+
 Routine FetchSvg(std::string contentID, std::filesystem::path folder) {
   if (!IsSafePageId(contentID)) co_await RefuseId(contentID);
   const auto details = co_await FetchAnswer<SVGContent>(ServerURL::GetContentDetailInfoURL(contentID));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,17 @@ engine::Task<Answer<Record>> FetchAnswer(std::string url);
 engine::Task<Answer<CategoryContent>> FetchCategory(std::string categoryID);
 
 engine::Task<std::string> FetchBytes(std::string url);
+
+// What the picture downloads of one run share. A host that takes requests and never answers would hold the
+// run for a time-out per picture, or per few at once: once one has timed out, the run gives up those under
+// way and asks for no more, and a later run fetches what it lacks.
+struct PictureRun {
+  bool hasTimedOut = false;
+};
+using PictureRunPtr = std::shared_ptr<PictureRun>;
+
+// Once the run has timed out, this fails at once, in the frame in which it began.
+engine::Task<std::string> FetchPictureBytes(std::string url, PictureRunPtr run);
 
 // Stores a page's line art as ID.txt in the folder. Text that is no SVG fails, as it would be kept for ever.
 engine::Routine FetchSvg(std::string contentID, std::filesystem::path folder);

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/codecs.h"
-#include "engine/web/web.h"
 
 namespace content::detail {
 
@@ -11,17 +10,13 @@ using namespace engine;
 Task<std::vector<std::string>> DownloadAll(Addresses addresses, PictureRunPtr run) {
   std::vector<std::string> downloads;
   for (const std::string& url : addresses) {
-    if (run->hasTimedOut) {
-      downloads.emplace_back();
-      continue;
+    std::string bytes;
+    try {
+      bytes = co_await FetchPictureBytes(url, run);
+    } catch (const std::exception& error) {
+      LogWarning("[Content] {}", error.what());
     }
-    Response response = co_await Web().Get(url);
-    if (!response.Succeeded()) LogWarning("[Content] {:?}: {}", url, response.error);
-    if (response.timedOut) {
-      LogWarning("[Content] The other pictures are left for a later start");
-      run->hasTimedOut = true;
-    }
-    downloads.push_back(response.Succeeded() ? std::move(response.body) : "");
+    downloads.push_back(std::move(bytes));
   }
   co_return downloads;
 }

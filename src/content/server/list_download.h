@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <future>
-#include <memory>
 
 #include "content/cache/picture_pool.h"
 #include "content/server/catalogue_lists.h"
+#include "content/server/content_requests.h"
 #include "engine/core/workers.h"
 #include "engine/scene/routine.h"
 
@@ -14,14 +14,6 @@
 // A picture that cannot be had or stored is no error, and leaves its element without; an answer that cannot
 // be stored throws.
 namespace content {
-
-// What the picture downloads of one run share. Pictures come one after another, so a host that takes requests
-// and never answers would hold the run for a time-out per picture: once one has timed out, the run asks for
-// no more, and a later run fetches what it lacks.
-struct PictureRun {
-  bool hasTimedOut = false;
-};
-using PictureRunPtr = std::shared_ptr<PictureRun>;
 
 namespace detail {
 

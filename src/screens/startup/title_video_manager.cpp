@@ -102,6 +102,7 @@ void TitleVideoManager::FillCatalogue(const std::optional<content::older::MainBa
   LoadingProgress::SetTotalHomeContentNumber(banners, home);
   // The text shows from the start, before the first picture has come.
   LoadingProgress::SetLoadedIntPercentage(LoadingProgress::GetLoadingProgressPercentage());
+  pmbColoringCache->StartPictureRun();
   pmbColoringCache->CacheBanner(banners);
   pmbColoringCache->CacheHomeContent(home);
   pmbColoringCache->SetCategoryFilterCache(categories);

@@ -1,12 +1,14 @@
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "coloring/older/older_names.h"
 #include "content/cache/pmb_coloring_cache_system.h"
 #include "engine/scene/object.h"
 #include "engine/storage/preferences.h"
 #include "framework/app/coloring_parameters.h"
 #include "screens/startup/title_video_manager.h"
-#include "support/engine_fixture.h"
+#include "support/content_server_fixture.h"
 
 namespace screens {
 namespace {
@@ -40,21 +42,22 @@ TEST_F(OlderTitleShape, ChoosesTheClipAndTheLoadingCanvasByTheScreensShape) {
   }
 }
 
-class OlderTitle : public support::Journey {
+template <class Base>
+class OlderTitleOn : public Base {
  protected:
-  OlderTitle() {
-    options.older = true;
-    options.firstScene = older::titleScene;
+  OlderTitleOn() {
+    this->options.older = true;
+    this->options.firstScene = older::titleScene;
   }
 
   void Launch() {
-    Relaunch();
+    this->Relaunch();
     // A plain scene stands in for the main screen, which has tests of its own.
     Scenes().Register(older::mainScene, [](Object&) {});
   }
 
   [[nodiscard]] bool ReachesMain() {
-    return RunUntil([] { return Scenes().CurrentName() == older::mainScene; });
+    return this->RunUntil([] { return Scenes().CurrentName() == older::mainScene; });
   }
   static PMBColoringCacheSystem& Cache() {
     return Scenes().Find("PMBCCache")->Require<PMBColoringCacheSystem>();
@@ -65,6 +68,8 @@ class OlderTitle : public support::Journey {
     return count;
   }
 };
+
+using OlderTitle = OlderTitleOn<support::Journey>;
 
 TEST_F(OlderTitle, FillsTheOlderCatalogueOnItsWayToTheMainScreen) {
   Launch();
@@ -106,6 +111,37 @@ TEST_F(OlderTitle, OfflineItOpensTheMainScreenWithAnEmptyCatalogue) {
   Do("offline");
   ASSERT_TRUE(ReachesMain());
   EXPECT_THAT(Cache().GetMainBannerCache(), IsEmpty());
+}
+
+// Over the test server's catalogue.
+using OlderTitleWithServer = OlderTitleOn<support::ContentServerJourney>;
+
+TEST_F(OlderTitleWithServer, APictureHostThatNeverAnswersHoldsTheChildForAboutOneTimeOut) {
+  constexpr double timeout = 1;
+  SetTimeout(timeout);
+  // Many more pictures than are fetched at once, ahead of the categories' page lists.
+  Ids banners;
+  for (int i = 1; i <= 40; ++i) banners.push_back(fmt::format("b{}", i));
+  PublishBanners("h1", banners);
+  for (const std::string& id : banners) server.Stall(fmt::format("/banner/{}.png", id));
+  for (const char* picture :
+       {"/home/c1.png", "/home/c2.png", "/icon/k1.png", "/icon/k2.png", "/icon/k1-pressed.png",
+        "/icon/k2-pressed.png", "/k1/c1.png", "/k1/c2.png", "/k2/c2.png"}) {
+    server.Stall(picture);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  Launch();
+  ASSERT_TRUE(ReachesMain());
+  // Eight at a time, each eight waited out, they would take about seven.
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3 * timeout);
+  EXPECT_THAT(Cache().GetMainBannerCache(), IsEmpty());
+
+  Publish();
+  PublishBanners("h1", banners);
+  Scenes().Load(older::titleScene);
+  ASSERT_TRUE(RunUntil([] { return Scenes().CurrentName() == older::titleScene; }));
+  ASSERT_TRUE(ReachesMain());
+  EXPECT_EQ(Cache().GetMainBannerCache().size(), banners.size()) << "a later visit fetches them";
 }
 
 }  // namespace
