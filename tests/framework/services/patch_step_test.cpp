@@ -102,6 +102,22 @@ TEST_F(PatchStep, KeepsThePartsOfTheVersionFileAndTheContentList) {
   }
 }
 
+// Answers are UTF-8 text: a byte that begins no character reads as U+FFFD, and the rest is used.
+TEST_F(PatchStep, ABadByteReadsAsAReplacementCharacterInTheVersionFileAndTheList) {
+  server.Answer(versionPath, R"({"app_info": {"version": "1", "force_update": 0, "notice": "An update )"
+                             "\xff"
+                             R"( is here"}, "listdata": {"url": ")" +
+                                 server.Url(listPath) + R"("}, "event": [], "notice": "", "version": 7})");
+  std::string list = listText;
+  list.replace(list.find("EN"), 2, "E\x80");
+  server.Answer(listPath, list);
+  RunPatchStep();
+  ASSERT_TRUE(ObPatchDataContainer::isValidPatchData());
+  EXPECT_EQ(ObPatchDataContainer::joAppInfo->value().value("notice", ""), "An update \uFFFD is here");
+  ASSERT_TRUE(ObPatchDataContainer::lstDLCInfo->has_value());
+  EXPECT_EQ(ObPatchDataContainer::lstDLCInfo->value().front().contentsLanguage, "E\uFFFD");
+}
+
 TEST_F(PatchStep, FirstLaunchOfflineSaysSoAndItsButtonQuits) {
   Web().SetOffline(true);
   RunPatchStep();

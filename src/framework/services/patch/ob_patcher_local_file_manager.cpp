@@ -1,6 +1,7 @@
 #include "framework/services/patch/ob_patcher_local_file_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/storage/files.h"
 #include "engine/web/web.h"
 #include "framework/services/app_folder.h"
@@ -15,6 +16,8 @@ std::filesystem::path ObPatcherLocalFileManager::localFolderPath() { return AppF
 
 Task<bool> ObPatcherLocalFileManager::DownloadFileFromWeb() {
   Response answer = co_await Web().Get(requestURL);
+  // The file is UTF-8 text; a byte that begins no character costs only itself.
+  answer.body = ValidUtf8(answer.body);
   if (answer.Succeeded() && !IsJsonObject(answer.body)) answer.error = "the answer is no JSON object";
   if (!answer.Succeeded()) {
     SendPatcherEvent("patcher_error", {{"msg", "onFileReceived:HTTPRequestCallNone"}});
