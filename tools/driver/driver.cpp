@@ -20,6 +20,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
 #include "engine/web/web.h"
+#include "painting/board/cell_coloring_board.h"
 
 namespace driver {
 
@@ -52,6 +53,14 @@ std::string_view WithoutComment(std::string_view line) {
 
 void FailOnEscapes() {
   if (const auto escapes = TakeEscapes(); !escapes.empty()) Fail("an exception escaped: {}", escapes.front());
+}
+
+// Pictures are told apart by a digest of their pixels.
+std::string Digest(const TexturePtr& texture) {
+  if (!texture) return "-";
+  const auto pixels = texture->Pixels();
+  const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes());
+  return fmt::format("{:016x}", std::hash<std::string_view>{}(bytes));
 }
 
 }  // namespace
@@ -135,6 +144,9 @@ void Driver::Dispatch(std::string_view command, Arguments& arguments) {
   if (command == "back") return hand_.PressBack();
   if (command == "offline" || command == "online") return Web().SetOffline(command == "offline");
   if (command == "monkey") return RunMonkey(arguments);
+  if (command == "touch") return PutFinger(arguments);
+  if (command == "lift") return Input().Release(arguments.Number<int>());
+  if (command == "board") return DescribeBoard();
   if (command == "pinch") {
     const Vec2 distances = arguments.Pair();
     hand_.Pinch(Board().Centre(), distances.x, distances.y);
@@ -204,6 +216,31 @@ Vec2 Driver::Reach(const std::string& pathEnd) {
     }
     if (obstacle && frames >= coverFrames) Fail("cannot reach {}: {}", pathEnd, *obstacle);
   }
+}
+
+void Driver::PutFinger(Arguments& arguments) {
+  const int finger = arguments.Number<int>();
+  Input().Press(finger, arguments.IsNumberNext() ? arguments.ScreenPoint() : ReachNow(arguments.Rest()));
+}
+
+Vec2 Driver::ReachNow(const std::string& pathEnd) {
+  std::optional<std::string> obstacle = "it is not visible";
+  for (const Object* object : FindVisible(pathEnd)) {
+    ScrollIntoView(*object);
+    obstacle = Obstacle(*object);
+    if (!obstacle) return object->WorldRect().Centre();
+  }
+  Fail("cannot touch {} now: {}", pathEnd, *obstacle);
+}
+
+void Driver::DescribeBoard() {
+  const Rect rect = Board();
+  const auto* board = Scenes().FindComponent<painting::CellColoringBoard>();
+  if (!board || !board->IsInitialized()) Fail("the board is not ready");
+  const IVec2 corner = glm::round(Vec2(rect.min.x, static_cast<float>(Screen().Height()) - rect.max.y));
+  const IVec2 size = glm::round(rect.Size());
+  out_ << fmt::format("board {},{} {}x{} {} {}\n", corner.x, corner.y, size.x, size.y,
+                      Digest(board->GetMainTexture()), Digest(board->GetCoverTexture()));
 }
 
 Rect Driver::Board() {

@@ -14,7 +14,14 @@ namespace driver {
 
 class Arguments;
 
-// Plays a simulated engine by the commands of docs/driver.md.
+// Plays a simulated engine by the commands of docs/driver.md, and by three more for input timed to the frame:
+//   touch FINGER X Y, touch FINGER OBJECT  the finger (a number) lands there, or moves there if it is down,
+//                                          in the next frame; the object is scrolled into view and must be
+//                                          reachable at once
+//   lift FINGER                            the finger lifts in the next frame
+//   board                                  prints the board's rectangle, then digests of its paint layer and
+//                                          of its cover (the drawing of a mandala), "-" for none
+// Neither touch nor lift runs a frame: a `wait` does.
 class Driver {
  public:
   Driver(engine::Engine& engine, std::ostream& out);
@@ -36,6 +43,11 @@ class Driver {
   engine::Vec2 Reach(const std::string& pathEnd);
   engine::Rect Board();
   void Stroke(Arguments& arguments);
+  // A finger that stays down across commands, for input timed to the frame.
+  void PutFinger(Arguments& arguments);
+  // Scrolls the object into view without running a frame; fails if a touch cannot reach it at once.
+  engine::Vec2 ReachNow(const std::string& pathEnd);
+  void DescribeBoard();
   void RunMonkey(Arguments& arguments);
 
   engine::Engine& engine_;

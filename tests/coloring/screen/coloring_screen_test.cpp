@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "coloring/screen/coloring_paint_manager.h"
 #include "coloring/screen/work_saver.h"
 #include "content/storage/stored_string_array.h"
@@ -93,6 +95,22 @@ TEST_F(ColoringScreen, TheSliderSizesEveryBrushAndThePreview) {
 TEST_F(ColoringScreen, UndoWithTheBucketLetsTheSameCellBeFilledAgain) {
   Do("tap tool-bucket\ndot 0.05 0.95\nwait 0.5\ntap undoButton\ndot 0.05 0.95\nwait 0.5");
   EXPECT_EQ(PaintAt({0.05f, 0.95f}), scenes::palette::colors[0].ToPixel());
+}
+
+TEST_F(ColoringScreen, TheDriverTellsTheBoardsPicturesApart) {
+  const auto digests = [this] {
+    std::istringstream line(Do("board"));
+    std::string word, rect, size, paint, cover;
+    line >> word >> rect >> size >> paint >> cover;
+    return std::pair(paint, cover);
+  };
+  const auto start = digests();
+  Do("tap tool-bucket\ndot 0.05 0.95\nwait 0.5");
+  const auto filled = digests();
+  EXPECT_NE(filled.first, start.first);
+  EXPECT_EQ(filled.second, start.second);
+  Do("tap undoButton");
+  EXPECT_EQ(digests(), start);
 }
 
 TEST_F(ColoringScreen, TheScreenKeepsClearOfTheBanner) {

@@ -76,6 +76,20 @@ TEST_F(Widgets, ButtonClicksOnlyWhenUsableUncoveredAndReleasedInside) {
   EXPECT_THAT(heard, ElementsAre("button"));
 }
 
+// The driver's own fingers run no frame, so that a press can be timed to the frame.
+TEST_F(Widgets, AFingerOfTheDriverLandsAndLiftsInTheFramesAfterItsCommands) {
+  NotingButton(*page, "button", TopLeft(0, 0));
+  Do("touch 3 button");
+  EXPECT_EQ(Input().TouchCount(), 0);
+  Do("wait 0.016667\ntouch 4 600 600\nlift 3");
+  EXPECT_THAT(heard, IsEmpty());
+  Do("wait 0.016667");
+  EXPECT_THAT(heard, ElementsAre("button"));
+  EXPECT_EQ(Input().TouchCount(), 2);
+  EXPECT_THAT([&] { Do("touch 5 nothing"); },
+              ThrowsMessage<std::exception>(HasSubstr("cannot touch nothing")));
+}
+
 TEST_F(Widgets, OnlyTheTopmostModalHearsTheBackKey) {
   for (const auto& [name, order] : {std::pair("top", 2), std::pair("below", 1)}) {
     Modal& modal = MakeBackdrop(MakeCanvas(Scenes().Current().AddChild(name), order).Owner());
