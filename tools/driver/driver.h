@@ -14,14 +14,8 @@ namespace driver {
 
 class Arguments;
 
-// Plays a simulated engine by the commands of docs/driver.md, and by three more for input timed to the frame:
-//   touch FINGER X Y, touch FINGER OBJECT  the finger (a number) lands there, or moves there if it is down,
-//                                          in the next frame; the object is scrolled into view and must be
-//                                          reachable at once
-//   lift FINGER                            the finger lifts in the next frame
-//   board                                  prints the board's rectangle, then digests of its paint layer and
-//                                          of its cover (the drawing of a mandala), "-" for none
-// Neither touch nor lift runs a frame: a `wait` does.
+// Plays a simulated engine by the commands of docs/driver.md. `touch` and `lift` run no frame, so that input
+// can be timed to the frame; a `wait` runs them.
 class Driver {
  public:
   Driver(engine::Engine& engine, std::ostream& out);
