@@ -102,6 +102,20 @@ TEST_F(PatchStep, KeepsThePartsOfTheVersionFileAndTheContentList) {
   }
 }
 
+TEST_F(PatchStep, AByteThatIsNoUtf8ReadsAsAReplacementAndTheFileIsUsed) {
+  server.Answer(versionPath, fmt::format(R"({{"app_info": {{"version": "1", "force_update": 0, "notice": ""}},
+      "listdata": {{"url": "{}"}}, "event": [], "notice": "A w{}rd", "version": 7}})",
+                                         server.Url(listPath), "\xff"));
+  std::string list = listText;
+  list.replace(list.find("3fa9"), 4, "3f\xff");
+  server.Answer(listPath, list);
+  RunPatchStep();
+  ASSERT_TRUE(ObPatchDataContainer::isValidPatchData());
+  EXPECT_EQ(*ObPatchDataContainer::strAppNotice, "A w\uFFFDrd");
+  ASSERT_TRUE(ObPatchDataContainer::lstDLCInfo->has_value());
+  EXPECT_EQ(ObPatchDataContainer::lstDLCInfo->value().at(0).checksum, "3f\uFFFD");
+}
+
 TEST_F(PatchStep, FirstLaunchOfflineSaysSoAndItsButtonQuits) {
   Web().SetOffline(true);
   RunPatchStep();

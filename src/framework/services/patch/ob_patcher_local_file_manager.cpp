@@ -1,6 +1,7 @@
 #include "framework/services/patch/ob_patcher_local_file_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/storage/files.h"
 #include "engine/web/web.h"
 #include "framework/services/app_folder.h"
@@ -15,6 +16,8 @@ std::filesystem::path ObPatcherLocalFileManager::localFolderPath() { return AppF
 
 Task<bool> ObPatcherLocalFileManager::DownloadFileFromWeb() {
   Response answer = co_await Web().Get(requestURL);
+  // A stray byte in one text must not cost the whole file, so what is no UTF-8 reads as U+FFFD.
+  if (answer.Succeeded()) answer.body = ValidUtf8(answer.body);
   if (answer.Succeeded() && !IsJsonObject(answer.body)) answer.error = "the answer is no JSON object";
   if (!answer.Succeeded()) {
     SendPatcherEvent("patcher_error", {{"msg", "onFileReceived:HTTPRequestCallNone"}});
