@@ -1,3 +1,4 @@
+#include <limits>
 #include <regex>
 
 #include "device/accounts/account_store.h"
@@ -177,6 +178,7 @@ TEST_F(EventPopups, ExposureRulesHoldThroughRelaunches) {
   };
   for (const auto& [event, steps] : {
            Scenario{rule("times", 2), {{0, "Hello e"}, {30, ""}, {61, "Hello e"}, {61, ""}, {600, ""}}},
+           Scenario{rule("times", std::numeric_limits<int>::min()), {{0, "Hello e"}, {61, ""}}},
            Scenario{rule("until_ok", 1), {{0, "Hello e"}, {61, "Hello e", "alert-ok"}, {61, ""}, {600, ""}}},
            Scenario{rule("period", 0), {{0, "Hello e"}, {120, ""}, {181, "Hello e"}}},
        }) {

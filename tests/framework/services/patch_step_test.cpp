@@ -102,20 +102,18 @@ TEST_F(PatchStep, KeepsThePartsOfTheVersionFileAndTheContentList) {
   }
 }
 
-// Answers are UTF-8 text: a byte that begins no character reads as U+FFFD, and the rest is used.
-TEST_F(PatchStep, ABadByteReadsAsAReplacementCharacterInTheVersionFileAndTheList) {
-  server.Answer(versionPath, R"({"app_info": {"version": "1", "force_update": 0, "notice": "An update )"
-                             "\xff"
-                             R"( is here"}, "listdata": {"url": ")" +
-                                 server.Url(listPath) + R"("}, "event": [], "notice": "", "version": 7})");
+TEST_F(PatchStep, AByteThatIsNoUtf8ReadsAsAReplacementAndTheFileIsUsed) {
+  server.Answer(versionPath, fmt::format(R"({{"app_info": {{"version": "1", "force_update": 0, "notice": ""}},
+      "listdata": {{"url": "{}"}}, "event": [], "notice": "A w{}rd", "version": 7}})",
+                                         server.Url(listPath), "\xff"));
   std::string list = listText;
-  list.replace(list.find("EN"), 2, "E\x80");
+  list.replace(list.find("3fa9"), 4, "3f\xff");
   server.Answer(listPath, list);
   RunPatchStep();
   ASSERT_TRUE(ObPatchDataContainer::isValidPatchData());
-  EXPECT_EQ(ObPatchDataContainer::joAppInfo->value().value("notice", ""), "An update \uFFFD is here");
+  EXPECT_EQ(*ObPatchDataContainer::strAppNotice, "A w\uFFFDrd");
   ASSERT_TRUE(ObPatchDataContainer::lstDLCInfo->has_value());
-  EXPECT_EQ(ObPatchDataContainer::lstDLCInfo->value().front().contentsLanguage, "E\uFFFD");
+  EXPECT_EQ(ObPatchDataContainer::lstDLCInfo->value().at(0).checksum, "3f\uFFFD");
 }
 
 TEST_F(PatchStep, FirstLaunchOfflineSaysSoAndItsButtonQuits) {

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "engine/graphics/codecs.h"
 #include "engine/storage/files.h"
 #include "engine/ui/text.h"
@@ -174,6 +176,58 @@ TEST_F(EventPopupJourney, ADialogThatCannotBeDrawnDrawsNothingAndLeavesTheMainSc
     // The child goes on as if there were no event, and it is not recorded as seen.
     Do("tap galleryToggleBtn\ntap homeToggleBtn");
     EXPECT_EQ(History(), "");
+  }
+}
+
+TEST_F(EventPopupJourney, AnEventIsShownOnlyIfItsShowingCanBeRecorded) {
+  // Each row replaces one member of the event that a press of its buttons reads, or takes it away.
+  struct Row {
+    const char* member;
+    std::optional<Json> value;
+    const char* recordedAs;  // none: the event must not show
+  };
+  const std::vector<Row> rows{
+      {"/expose", "times", nullptr},
+      {"/expose", std::nullopt, nullptr},
+      {"/expose/type", std::nullopt, nullptr},
+      {"/expose/value", "one", nullptr},
+      {"/expose/value", 1e12, nullptr},
+      {"/expose/value", std::nullopt, nullptr},
+      {"/expose/value", "1", "spring"},
+      {"/expose/type", 7, "spring"},
+      {"/event_id", 7, "7"},
+      {"/start_date", 20240101000000, "spring"},
+      {"/end_date", 20240201000000, "spring"},
+      {"/url", 7, "spring"},
+      {"/condition", "KR", "spring"},
+  };
+  const Json alert = {{"type", "alert"}, {"message", "Spring is here"}, {"ok_btn", "OK"}};
+  Publish(Json::array());
+  EnterAt(newYear);
+  for (const auto& [member, value, recordedAs] : rows) {
+    SCOPED_TRACE(fmt::format("{} {}", member, value ? value->dump() : "missing"));
+    Json event = Spring(alert);
+    const Json::json_pointer pointer(member);
+    if (value) {
+      event[pointer] = *value;
+    } else {
+      event[pointer.parent_pointer()].erase(pointer.back());
+    }
+    Publish(Json::array({event}));
+    std::filesystem::remove(framework::AppFolder() / "event_history.json");
+    const std::size_t logged = LogText().size();
+    EnterAt(newYear + 3h);
+    if (recordedAs) {
+      ASSERT_TRUE(RunUntil([&] { return IsVisible("alert-ok"); }));
+      Do("tap alert-ok");
+      EXPECT_THAT(History(), HasSubstr(fmt::format(R"("event_id": "{}")", recordedAs)));
+    } else {
+      EXPECT_THAT(LogGains(logged, "Parsing json error"), HasSubstr("cannot be recorded"));
+      Wait(1);
+      EXPECT_FALSE(IsVisible("alert-ok"));
+      Do("tap galleryToggleBtn\ntap homeToggleBtn");
+      EXPECT_EQ(History(), "");
+    }
   }
 }
 

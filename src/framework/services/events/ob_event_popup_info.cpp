@@ -1,6 +1,7 @@
 #include "framework/services/events/ob_event_popup_info.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -124,7 +125,8 @@ ObEventPopupHistory NextHistory(const ObEventPopupInfo& event, bool isOK, LocalT
   const ObEventPopupHistory* previous = ReadHistoryOf(id);
   const int count = previous ? previous->exposeValue : AsInteger<int>(event.jtEventPopupExpose->at("value"));
   const auto next = [&](std::chrono::hours later) { return FormatTime(now + later, compactTimePattern); };
-  if (type == "times") return {id, next(1h), count - 1};
+  // The count comes from the server, and the smallest one has nothing below it.
+  if (type == "times") return {id, next(1h), count == std::numeric_limits<int>::min() ? count : count - 1};
   if (type == "until_ok") return {id, next(1h), isOK ? 0 : count};
   if (type == "period") return {id, next(3h), count};
   return {id, next(0h), count};

@@ -55,6 +55,14 @@ std::string RequiredText(const Json& object, const std::string& key) {
   return AsText(RequiredPart(object, key));
 }
 
+// A showing that could not be recorded would come back at every launch, and its press would fail, so the
+// record is made once before the event may show.
+void CheckRecordable(const ObEventPopupInfo& event, LocalTime now) try {
+  static_cast<void>(NextHistory(event, /*isOK=*/true, now));
+} catch (const std::exception& error) {
+  throw std::invalid_argument(fmt::format("Its showing cannot be recorded: {}", error.what()));
+}
+
 Button& TransparentButton(Object& parent, std::string name, RectTransform rect) {
   Object& area = parent.AddChild(std::move(name), rect);
   auto& face = area.Add<Shape>();
@@ -153,6 +161,7 @@ void ObEventPopupModule::ShowPopup() {
     try {
       ObEventPopupInfo event(&object);
       const bool isShowable = ObEventPopupConditionChecker(event, eventPopupUserData).IsValidShow();
+      if (isShowable) CheckRecordable(event, eventPopupUserData.presentDateTime);
       (isShowable ? lstEventPopup : lstPromoEventPopup).push_back(std::move(event));
     } catch (const std::exception& error) {
       LogWarning("Parsing json error : {}", error.what());

@@ -16,8 +16,8 @@ std::filesystem::path ObPatcherLocalFileManager::localFolderPath() { return AppF
 
 Task<bool> ObPatcherLocalFileManager::DownloadFileFromWeb() {
   Response answer = co_await Web().Get(requestURL);
-  // The file is UTF-8 text; a byte that begins no character costs only itself.
-  answer.body = ValidUtf8(answer.body);
+  // A stray byte in one text must not cost the whole file, so what is no UTF-8 reads as U+FFFD.
+  if (answer.Succeeded()) answer.body = ValidUtf8(answer.body);
   if (answer.Succeeded() && !IsJsonObject(answer.body)) answer.error = "the answer is no JSON object";
   if (!answer.Succeeded()) {
     SendPatcherEvent("patcher_error", {{"msg", "onFileReceived:HTTPRequestCallNone"}});
