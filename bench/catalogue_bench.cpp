@@ -43,7 +43,8 @@ void PublishPages(support::TestServer& server, int count) {
 // What downloading a thousand pages adds to the memory in use.
 void Catalogue1000(benchmark::State& state) {
   constexpr int count = 1000;
-  support::TestServer server;
+  // The memory is the whole process's, so the server that shares it keeps few threads, each with its heap.
+  support::TestServer server(4);
   PublishPages(server, count);
   const support::TempFolder folder;
   Engine engine({.dataFolder = folder.Path(),

@@ -142,7 +142,7 @@ struct TestServer::State {
   std::jthread listener;
 };
 
-TestServer::TestServer() : state_(std::make_unique<State>()) {
+TestServer::TestServer(std::size_t threads) : state_(std::make_unique<State>()) {
   const CHandle<BIO, BIO_free> file(BIO_new_file(CertificateFile().c_str(), "w"));
   PEM_write_bio_X509(file.get(), state_->certificate.get());
 
@@ -151,8 +151,7 @@ TestServer::TestServer() : state_(std::make_unique<State>()) {
   server.Get(".*", respond).Post(".*", respond);
   // A connection that is kept alive would hold one of the server's threads, and hold up its end.
   server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
-  // A stalled answer holds its thread until its rule changes.
-  server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+  server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
   state_->port = server.bind_to_any_port(loopback);
   if (state_->port < 0) throw std::runtime_error("The test server found no port");
   WidenBacklog(state_->port);

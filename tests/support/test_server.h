@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -20,7 +21,8 @@ struct ReceivedRequest {
 // looked for in the served folder, and is otherwise answered with 404. A later rule replaces an earlier one.
 class TestServer {
  public:
-  TestServer();
+  // Each answer that is held back holds one of its threads until its rule changes.
+  explicit TestServer(std::size_t threads = 64);
   ~TestServer();
 
   // "127.0.0.1:port", and the address of a path that begins with "/".
