@@ -164,13 +164,17 @@ TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
   }));
   EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), painted));
 
-  // A first save that fails at any of its writes, the record's and the keys' included, leaves no name behind.
+  // A first save that fails at any of its writes, the record's and the keys' included, leaves no name and no
+  // picture behind.
   Launch();
   OpenPage("little-lion");
   ASSERT_NO_FATAL_FAILURE(SaveThroughEachFault([&] {
     Do("tap alert-ok");
     EXPECT_EQ(Pages(), std::vector{name});
     EXPECT_FALSE(Preferences().HasKey("little-lion"));
+    for (const char* place : {"_export", "_thumbnail", "_saved"}) {
+      EXPECT_EQ(std::distance(fs::directory_iterator(config.dataFolder / place), {}), 1) << place;
+    }
   }));
   EXPECT_THAT(Pages(), SizeIs(2));
 
@@ -180,29 +184,31 @@ TEST_F(Coloring, ASaveOntoAFullDiskKeepsThePaintingAndEveryEarlierWork) {
   EXPECT_TRUE(support::SamePixels(PaintLayer(), painted));
 }
 
-// Once a save has begun to put its pictures in place, they all become the new ones, at the latest at the next
-// start; and the export, which the child sees, never runs ahead of the paint layer.
-TEST_F(Coloring, ASaveWhosePictureCannotBePutInPlaceIsFinishedAtTheNextStart) {
+// A save whose picture cannot be put in place leaves the work as it was, then and at the next start, and
+// nothing of its own behind.
+TEST_F(Coloring, ASaveWhosePictureCannotBePutInPlaceLeavesTheWorkAsItWas) {
   const std::string name = SaveAPaintedPage();
   const auto exported = SavedPicture("Export-", name);
+  const auto layer = SavedPicture("Saved-", name);
   const fs::path thumbnail = config.dataFolder / "_thumbnail" / ("Thumbnail-" + name);
   fs::remove(thumbnail);
   fs::create_directories(thumbnail / "in-the-way");
 
   Do("tap tool-brush\nstroke 0.1 0.1 0.9 0.12");
-  const Texture painted = PaintLayer();
   Do("tap saveButton\nuntil visible alert-ok\ntap alert-ok");
   EXPECT_TRUE(support::SamePixels(*SavedPicture("Export-", name), *exported));
 
   Launch();
-  EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), painted));
-  EXPECT_FALSE(support::SamePixels(*SavedPicture("Export-", name), *exported));
+  EXPECT_TRUE(support::SamePixels(*SavedPicture("Saved-", name), *layer));
+  EXPECT_TRUE(support::SamePixels(*SavedPicture("Export-", name), *exported));
   for (const auto& entry : fs::recursive_directory_iterator(config.dataFolder)) {
     const std::string file = entry.path().filename();
-    EXPECT_FALSE(file.starts_with(".unfinished-") || file.starts_with(".commit-")) << file << " is left over";
+    EXPECT_FALSE(file.starts_with(".unfinished-") || file.starts_with(".commit-") ||
+                 file.starts_with(".replaced-"))
+        << file << " is left over";
   }
   OpenPage(page);
-  EXPECT_TRUE(support::SamePixels(PaintLayer(), painted));
+  EXPECT_TRUE(support::SamePixels(PaintLayer(), *layer));
 }
 
 TEST_F(Coloring, APageThatCannotBeOpenedIsDroppedAndTheMainScreenLoads) {

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include "content/storage/save_system.h"
+#include "content/storage/stored_string_array.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/write_fault.h"
+#include "engine/ui/text.h"
 #include "framework/app/coloring_parameters.h"
 #include "scenes/coloring/coloring_screens.h"
 #include "support/board_fixture.h"
@@ -13,6 +16,7 @@
 namespace {
 
 using namespace engine;
+using namespace testing;
 using framework::ColoringParameters;
 
 constexpr auto page = "happy-whale";
@@ -56,6 +60,30 @@ class StartOver : public support::OlderMainJourney {
       Do("until scene TestMainScene");
     }
   }
+  // Paints a cell of the open page and taps save while the disk fails as the rule says, and says yes to the
+  // alert that the work was not saved.
+  template <class Fault>
+  void FailToSave(const Road& road, const char* cell, const WriteFault::Rule& rule) {
+    Do(fmt::format("wait 1\ntap tool-bucket\ndot {}\nwait 1", cell));
+    {
+      const Fault fault(rule);
+      Do("tap saveButton\nuntil visible alert-ok");
+    }
+    Do("tap alert-ok");
+    EXPECT_EQ(CurrentScene(), road.coloring);
+  }
+  // Enters the road's main screen on a data folder of its own and opens the page from the library.
+  void OpenThePage(const Road& road) {
+    config.dataFolder = folder / road.name;
+    EnterOn(road);
+    Do(fmt::format("tap colorToggleBtn\ntap category-sea\ntap page-{}\nuntil scene {}", page, road.coloring));
+  }
+  // The same, then fills a cell, saves and goes back to the main screen, and gives the work's name.
+  std::string SaveThePage(const Road& road) {
+    OpenThePage(road);
+    FillAndSave(road, "0.5 0.5");
+    return Preferences().GetString(page);
+  }
   // Fills a cell of the open page, saves, and goes back to the main screen.
   void FillAndSave(const Road& road, const char* cell) {
     Do(fmt::format(
@@ -70,11 +98,7 @@ class StartOver : public support::OlderMainJourney {
 TEST_F(StartOver, AWorkStartedOverNeverComesBackAndAPageGetsItsNewestWork) {
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
-    config.dataFolder = folder / road.name;
-    EnterOn(road);
-    Do(fmt::format("tap colorToggleBtn\ntap category-sea\ntap page-{}\nuntil scene {}", page, road.coloring));
-    FillAndSave(road, "0.5 0.5");
-    const std::string discarded = Preferences().GetString(page);
+    const std::string discarded = SaveThePage(road);
     Do(fmt::format("tap galleryToggleBtn\ntap work-0\ntap resetBtn\nuntil scene {}", road.coloring));
     FillAndSave(road, "0.1 0.9");
     const std::string newest = Preferences().GetString(page);
@@ -96,6 +120,69 @@ TEST_F(StartOver, AWorkStartedOverNeverComesBackAndAPageGetsItsNewestWork) {
     const auto saved = content::SaveSystem::Instance().GetColoringSavedCoverTexture(newest);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(support::SamePixels(support::PaintLayerOnScreen(), *saved));
+  }
+}
+
+// The files of the saved works and of their pages, with what is left of writes that did not finish.
+std::vector<std::string> WorkFiles(const std::filesystem::path& dataFolder) {
+  std::vector<std::string> files;
+  for (const char* place : {"_export", "_thumbnail", "_saved", "_line", "_JsonFiles"}) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder / place, missing))
+      files.push_back(entry.path().filename());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+// A save whose paint layer cannot be put in place leaves the work as it was, in every place the child sees it
+// and on disk, also after the next start; deleted, it stays deleted.
+TEST_F(StartOver, ASaveThatCannotPutItsPicturesInPlaceLeavesTheWorkWhole) {
+  using content::SaveSystem;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    const std::string name = SaveThePage(road);
+    const auto thumbnail = SaveSystem::Instance().GetStoredThumbnailTexture(name);
+    const auto layer = SaveSystem::Instance().GetColoringSavedCoverTexture(name);
+    const auto files = WorkFiles(config.dataFolder);
+
+    Do(fmt::format("tap galleryToggleBtn\ntap work-0\ntap succeedBtn\nuntil scene {}", road.coloring));
+    FailToSave<RenameFault>(road, "0.1 0.9",
+                            [](const auto& path) { return path.filename().string().starts_with("Saved-"); });
+    EXPECT_EQ(WorkFiles(config.dataFolder), files);
+    EXPECT_TRUE(support::SamePixels(*SaveSystem::Instance().GetStoredThumbnailTexture(name), *thumbnail));
+    EXPECT_TRUE(support::SamePixels(*SaveSystem::Instance().GetColoringSavedCoverTexture(name), *layer));
+
+    Do(
+        fmt::format("tap homeButton\nuntil scene {}\ntap galleryToggleBtn\ntap work-0\ntap succeedBtn\n"
+                    "until scene {}\nwait 1",
+                    road.main, road.coloring));
+    EXPECT_TRUE(support::SamePixels(support::PaintLayerOnScreen(), *layer));
+    Do(
+        fmt::format("tap homeButton\nuntil scene {}\ntap galleryToggleBtn\ntap galleryEditBtn\n"
+                    "tap work-0/delete\ntap alert-ok\nwait 0.5",
+                    road.main));
+    EnterOn(road);
+    Do("tap galleryToggleBtn\nwait 0.5");
+    EXPECT_FALSE(IsVisible("work-0"));
+    EXPECT_FALSE(SaveSystem::Instance().IsCoverMandalaTexture(name));
+    EXPECT_EQ(SaveSystem::Instance().GetStoredThumbnailTexture(name), nullptr);
+  }
+}
+
+// A first save whose listing the disk refuses takes its pictures and its page's name away again, and the next
+// try has the room.
+TEST_F(StartOver, AFailedFirstSaveLeavesNothingOnDisk) {
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    OpenThePage(road);
+    const auto before = WorkFiles(config.dataFolder);
+    FailToSave<WriteFault>(road, "0.5 0.5",
+                           [](const auto& path) { return path.filename() == PreferenceStore::fileName; });
+    EXPECT_EQ(WorkFiles(config.dataFolder), before);
+    EXPECT_THAT(content::StoredStringArray::Read(ColoringParameters::SavedFileNameParameter), IsEmpty());
+    Do("tap saveButton\nuntil scene coloringCheckScene");
+    EXPECT_THAT(content::StoredStringArray::Read(ColoringParameters::SavedFileNameParameter), SizeIs(1));
   }
 }
 

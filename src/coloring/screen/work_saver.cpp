@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "content/storage/json_util.h"
 #include "content/storage/stored_string_array.h"
@@ -77,21 +78,50 @@ std::string NewWorkName(LocalTime time) {
 
 namespace {
 
+// Takes away what a first save wrote unless it is told that the save is done, so that a failed one leaves no
+// unlisted work to fill the disk that the next try needs.
+class FirstSave {
+ public:
+  // With the page whose record the save writes, unless one was there before.
+  FirstSave(std::string fileName, std::string newRecord)
+      : fileName_(std::move(fileName)), newRecord_(std::move(newRecord)) {}
+  FirstSave(const FirstSave&) = delete;
+  FirstSave& operator=(const FirstSave&) = delete;
+  ~FirstSave() {
+    if (done_) return;
+    TextureSaver::RemovePictures(fileName_);
+    content::JsonUtil::RemoveWorkPage(fileName_);
+    if (!newRecord_.empty()) content::JsonUtil::RemoveJsonObj(newRecord_);
+  }
+
+  void Done() { done_ = true; }
+
+ private:
+  std::string fileName_;
+  std::string newRecord_;
+  bool done_ = false;
+};
+
 template <class Record>
 SavedWork SavePage(const WorkLayers& layers, const Record& record, const std::string& known,
                    int thumbnailResolution) {
+  const std::string fileName = known.empty() ? NewWorkName(Time().LocalNow()) : known;
+  std::optional<FirstSave> first;
+  if (known.empty()) {
+    first.emplace(fileName, content::JsonUtil::HasJsonObj(record.id) ? std::string() : record.id);
+  }
   // The record and the page's name go first: once the pictures are replaced, nothing is left to fail a later
   // save.
   content::JsonUtil::SaveJsonObj(record);
-  const std::string fileName = known.empty() ? NewWorkName(Time().LocalNow()) : known;
   content::JsonUtil::SaveWorkPage(fileName, record.id);
   SavedWork work = WritePictures(layers, fileName, thumbnailResolution, false);
-  if (!known.empty()) return work;
+  if (!first) return work;
   Preferences().SaveOrRevert([&] {
     List(ColoringParameters::SavedFileNameParameter, work.fileName);
     Preferences().SetString(work.fileName, record.id);
     Preferences().SetString(record.id, work.fileName);
   });
+  first->Done();
   return work;
 }
 
@@ -108,9 +138,14 @@ SavedWork SavePageWork(const WorkLayers& layers, const content::older::ObDetaile
 }
 
 SavedWork SaveMandalaWork(const WorkLayers& layers, std::string fileName, int thumbnailResolution) {
-  if (fileName.empty()) fileName = NewWorkName(Time().LocalNow());
+  std::optional<FirstSave> first;
+  if (fileName.empty()) {
+    fileName = NewWorkName(Time().LocalNow());
+    first.emplace(fileName, std::string());
+  }
   SavedWork work = WritePictures(layers, std::move(fileName), thumbnailResolution, true);
   Preferences().SaveOrRevert([&] { List(ColoringParameters::SavedFileNameMandalaParameter, work.fileName); });
+  if (first) first->Done();
   return work;
 }
 

@@ -36,6 +36,16 @@ void Save(const std::optional<Record>& record) {
 void JsonUtil::SaveJsonObj(const std::optional<ColoringContentCache>& record) { Save(record); }
 void JsonUtil::SaveJsonObj(const std::optional<older::ObDetailedData>& record) { Save(record); }
 
+bool JsonUtil::HasJsonObj(std::string_view contentID) {
+  std::error_code ignored;
+  return IsSafePageId(contentID) && std::filesystem::exists(PageFile(contentID), ignored);
+}
+
+void JsonUtil::RemoveJsonObj(std::string_view contentID) {
+  std::error_code ignored;
+  if (IsSafePageId(contentID)) std::filesystem::remove(PageFile(contentID), ignored);
+}
+
 std::optional<ColoringContentCache> JsonUtil::GetJsonObj(std::string_view fileName) {
   if (!IsSafePageId(fileName)) return std::nullopt;
   // The parser skips the byte-order mark.

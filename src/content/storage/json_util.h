@@ -15,6 +15,8 @@ class JsonUtil {
   // Throws for an id that is not safe and when the disk fails. None is only logged.
   static void SaveJsonObj(const std::optional<ColoringContentCache>& record);
   static void SaveJsonObj(const std::optional<older::ObDetailedData>& record);
+  [[nodiscard]] static bool HasJsonObj(std::string_view contentID);
+  static void RemoveJsonObj(std::string_view contentID);
 
   // By content id. None when the file is missing or unreadable.
   [[nodiscard]] static std::optional<ColoringContentCache> GetJsonObj(std::string_view fileName);

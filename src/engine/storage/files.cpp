@@ -6,8 +6,6 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
-#include <map>
-#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -24,6 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view unfinishedPrefix = ".unfinished-write-";
 constexpr std::string_view commitPrefix = ".commit-";
+constexpr std::string_view replacedPrefix = ".replaced-";
 
 [[noreturn]] void ThrowErrno(const fs::path& path) {
   const std::error_code error(errno, std::generic_category());
@@ -52,37 +51,57 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
   return true;
 }
 
-// The staged files that a failed commit left for the next start to put in place, by the file that each is
-// to become. A later write of that file makes its staged one stale, and it goes, lest the next start put the
-// older bytes back.
-class LeftForNextStart {
+// A second name for the file as it is, so that a commit that fails halfway can put it back. Empty when there
+// is no such file.
+fs::path KeepOld(const fs::path& path) {
+  static std::atomic<unsigned> serial;
+  fs::path kept = path.parent_path() / fmt::format("{}{}-{}", replacedPrefix, getpid(), ++serial);
+  if (link(path.c_str(), kept.c_str()) == 0) return kept;
+  if (errno == ENOENT) return {};
+  // Some file systems have no links.
+  std::error_code error;
+  fs::copy_file(path, kept, error);
+  if (!error) return kept;
+  unlink(kept.c_str());
+  throw std::system_error(error, "Cannot keep " + path.string());
+}
+
+// The files that a commit replaces, under second names until it is over, so that a failure can put them back.
+class Replaced {
  public:
-  void Leave(const fs::path& path, const fs::path& unfinished) {
-    const std::scoped_lock lock(mutex_);
-    if (const auto earlier = staged_.find(path); earlier != staged_.end()) unlink(earlier->second.c_str());
-    staged_[path] = unfinished;
-  }
-  void Replaced(const fs::path& path) {
-    const std::scoped_lock lock(mutex_);
-    if (const auto earlier = staged_.find(path); earlier != staged_.end()) {
-      unlink(earlier->second.c_str());
-      staged_.erase(earlier);
+  Replaced() = default;
+  Replaced(const Replaced&) = delete;
+  Replaced& operator=(const Replaced&) = delete;
+  ~Replaced() {
+    for (const fs::path& old : kept_) {
+      if (!old.empty()) unlink(old.c_str());
     }
   }
-  void Clear() {
-    const std::scoped_lock lock(mutex_);
-    staged_.clear();
+
+  void Keep(const fs::path& path) {
+    fs::path old = KeepOld(path);
+    paths_.push_back(path);
+    kept_.push_back(std::move(old));
+  }
+
+  // Puts back, newest first, what the first `count` files replaced, and removes those that replaced nothing.
+  void PutBack(std::size_t count) {
+    while (count-- > 0) {
+      const fs::path& path = paths_[count];
+      const bool none = kept_[count].empty();
+      if ((none ? unlink(path.c_str()) : rename(kept_[count].c_str(), path.c_str())) != 0) {
+        LogError("{} cannot be put back: {}", path.string(), std::generic_category().message(errno));
+        continue;
+      }
+      kept_[count].clear();
+      SyncFolder(path.parent_path());
+    }
   }
 
  private:
-  std::mutex mutex_;
-  std::map<fs::path, fs::path> staged_;
+  std::vector<fs::path> paths_;
+  std::vector<fs::path> kept_;
 };
-
-LeftForNextStart& LeftStaged() {
-  static LeftForNextStart left;
-  return left;
-}
 
 }  // namespace
 
@@ -108,9 +127,9 @@ StagedFile::~StagedFile() {
 }
 
 void StagedFile::Commit() {
+  RenameFault::Check(path_);
   if (rename(unfinished_.c_str(), path_.c_str()) != 0) ThrowErrno(path_);
   const fs::path folder = std::exchange(unfinished_, {}).parent_path();
-  LeftStaged().Replaced(fs::absolute(path_));
   if (durability_ == Durability::OnDisk) SyncFolder(folder);
 }
 
@@ -154,21 +173,24 @@ void WriteCacheFile(const fs::path& path, std::string_view bytes) {
 void CommitTogether(std::span<StagedFile* const> files, const fs::path& folder) {
   static std::atomic<unsigned> serial;
   const fs::path base = fs::absolute(folder);
+  Replaced replaced;
   std::string lines;
   for (const StagedFile* file : files) {
+    const fs::path path = fs::absolute(file->path_);
+    replaced.Keep(path);
     lines += fmt::format("{}\t{}\n", file->unfinished_.lexically_relative(base).string(),
-                         fs::absolute(file->path_).lexically_relative(base).string());
+                         path.lexically_relative(base).string());
   }
   const fs::path note = base / fmt::format("{}{}-{}", commitPrefix, getpid(), ++serial);
   WriteFile(note, lines);
-  for (auto file = files.begin(); file != files.end(); ++file) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
     try {
-      (*file)->Commit();
+      files[i]->Commit();
     } catch (const std::system_error&) {
-      // The note names them, and the next start puts them in place.
-      for (; file != files.end(); ++file) {
-        LeftStaged().Leave(fs::absolute((*file)->path_), std::exchange((*file)->unfinished_, {}));
-      }
+      // Nothing is left for the next start to finish: the old files come back, and the staged ones that are
+      // left go with their StagedFile.
+      unlink(note.c_str());
+      replaced.PutBack(i);
       throw;
     }
   }
@@ -209,7 +231,6 @@ void FinishCommit(const fs::path& folder, const fs::path& note) {
 }  // namespace
 
 void RemoveUnfinishedWrites(const fs::path& folder) {
-  LeftStaged().Clear();
   std::error_code error;
   std::vector<fs::path> notes;
   for (fs::directory_iterator entry(folder, error); !error && entry != fs::end(entry);
@@ -220,7 +241,8 @@ void RemoveUnfinishedWrites(const fs::path& folder) {
   error.clear();
   fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
   for (; !error && entry != fs::end(entry); entry.increment(error)) {
-    if (entry->path().filename().native().starts_with(unfinishedPrefix)) unlink(entry->path().c_str());
+    const std::string name = entry->path().filename().native();
+    if (name.starts_with(unfinishedPrefix) || name.starts_with(replacedPrefix)) unlink(entry->path().c_str());
   }
 }
 

@@ -46,10 +46,10 @@ class StagedFile {
   Durability durability_;
 };
 
-// Puts staged files in place, in their order, so that a kill or a power cut leaves either all of them old or
-// all of them new: a note in the folder names them first, and the next start finishes what a killed commit
-// began. The files lie in or below the folder. Throws std::system_error; once the note is written, the new
-// files win: a file that cannot be put in place, and those after it, stay staged for the next start.
+// Puts staged files in place, in their order, so that they are either all old or all new. A file that cannot
+// be put in place throws std::system_error, and those already in place get their old files back. Against a
+// kill or a power cut a note in the folder names them first, and the next start finishes what a killed commit
+// began. The files lie in or below the folder.
 void CommitTogether(std::span<StagedFile* const> files, const std::filesystem::path& folder);
 
 // Finishes the commits that a kill cut short, then removes what killed writes left, in and below a folder to

@@ -24,4 +24,17 @@ class WriteFault {
   static void Check(const std::filesystem::path& path);
 };
 
+// For tests: while it lives, putting a written file in place fails for the chosen files, as a rename on a
+// failing disk would. One exists at a time.
+class RenameFault {
+ public:
+  explicit RenameFault(WriteFault::Rule fails);
+  RenameFault(const RenameFault&) = delete;
+  RenameFault& operator=(const RenameFault&) = delete;
+  ~RenameFault();
+
+  // For writers: throws std::system_error if this file is not to be put in place.
+  static void Check(const std::filesystem::path& path);
+};
+
 }  // namespace engine

@@ -121,30 +121,33 @@ TEST(DataFolder, FinishesACommitThatAKillCutShort) {
   }
 }
 
-// A file that cannot be put in place stops a commit whose note is written, and what is left staged waits for
-// the next start, unless a later write of the same file came first.
-TEST(DataFolder, FinishesACommitThatAFailedRenameCutShortUnlessALaterWriteCameFirst) {
-  for (const bool writtenAgain : {false, true}) {
-    SCOPED_TRACE(writtenAgain);
+// A file that cannot be put in place stops a commit, and those before it get their old files back, or none
+// where there was none: nothing is left for the next start to finish.
+TEST(DataFolder, ACommitThatAFailedRenameCutShortIsUndone) {
+  for (const char* failing : {"x/work", "y/work", "z/work"}) {
+    SCOPED_TRACE(failing);
     const support::TempFolder folder;
     const auto data = folder / "data";
-    WriteFile(data / "x/work", "old");
-    std::filesystem::create_directories(data / "y/work/in-the-way");
+    for (const char* name : {"x/work", "z/work"}) WriteFile(data / name, "old");
     {
-      StagedFile blocked(data / "y/work", "new");
-      StagedFile left(data / "x/work", "new");
-      const std::array files{&blocked, &left};
+      StagedFile x(data / "x/work", "new");
+      StagedFile y(data / "y/work", "new");
+      StagedFile z(data / "z/work", "new");
+      const RenameFault fault([&](const auto& path) { return path == data / failing; });
+      const std::array files{&x, &y, &z};
       EXPECT_THROW(CommitTogether(files, data), std::system_error);
     }
-    EXPECT_EQ(ReadFile(data / "x/work"), "old");
-    if (writtenAgain) WriteFile(data / "x/work", "newer");
-    std::filesystem::remove_all(data / "y/work");
-
+    const auto expectOld = [&] {
+      EXPECT_EQ(ReadFile(data / "x/work"), "old");
+      EXPECT_FALSE(std::filesystem::exists(data / "y/work"));
+      EXPECT_EQ(ReadFile(data / "z/work"), "old");
+      EXPECT_THAT(NamesIn(data / "x"), ElementsAre("work"));
+      EXPECT_THAT(NamesIn(data / "y"), IsEmpty());
+    };
+    expectOld();
+    EXPECT_THAT(NamesIn(data), UnorderedElementsAre("x", "y", "z"));
     const DataFolderLock lock(data);
-    EXPECT_EQ(ReadFile(data / "x/work"), writtenAgain ? "newer" : "new");
-    EXPECT_EQ(ReadFile(data / "y/work"), "new");
-    EXPECT_THAT(NamesIn(data), UnorderedElementsAre(".lock", "x", "y"));
-    EXPECT_THAT(NamesIn(data / "x"), ElementsAre("work"));
+    expectOld();
   }
 }
 
