@@ -186,4 +186,34 @@ TEST_F(StartOver, AFailedFirstSaveLeavesNothingOnDisk) {
   }
 }
 
+// Without the page's drawing stored and without the network, starting over cannot open the page: the work
+// stays saved and listed until the fresh page opens.
+TEST_F(StartOver, AWorkIsForgottenOnlyOnceTheFreshPageOpens) {
+  using content::SaveSystem;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    const std::string name = SaveThePage(road);
+    ASSERT_FALSE(name.empty());
+    SaveSystem::RemoveSVGIn(SaveSystem::CATEGORYSVG_SAVE_FOLDER(), page);
+    SaveSystem::RemoveSVGIn(SaveSystem::OlderSVGFolder(), page);
+
+    Do("offline\ntap galleryToggleBtn\ntap work-0\ntap resetBtn\nuntil visible toast");
+    EXPECT_EQ(Visible("toast-text").Require<Text>().text,
+              "The picture couldn't be fetched. Please try again.");
+    EXPECT_EQ(CurrentScene(), road.main);
+    EXPECT_EQ(Preferences().GetString(page), name);
+    EXPECT_EQ(Preferences().GetString(name), page);
+    EXPECT_EQ(content::StoredStringArray::Read(ColoringParameters::SavedFileNameParameter),
+              std::vector{name});
+    EXPECT_TRUE(SaveSystem::Instance().IsCoverMandalaTexture(name));
+
+    // The dialog of the older screen stays open for another try; the newer panel has closed.
+    Do(fmt::format("online\nuntil hidden toast\n{}tap resetBtn\nuntil scene {}",
+                   IsVisible("resetBtn") ? "" : "tap work-0\n", road.coloring));
+    EXPECT_FALSE(Preferences().HasKey(page));
+    EXPECT_FALSE(Preferences().HasKey(name));
+    EXPECT_THAT(content::StoredStringArray::Read(ColoringParameters::SavedFileNameParameter), IsEmpty());
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/graphics/texture.h"
@@ -14,6 +15,10 @@ namespace screens {
 [[nodiscard]] engine::TexturePtr WatermarkedThumbnail(const engine::TexturePtr& thumbnail,
                                                       const engine::TexturePtr& watermarkKO,
                                                       const engine::TexturePtr& watermarkEN);
+
+// What starting a work over forgets, done only once its page can open, so that a page that cannot be fetched
+// leaves the work as it was. Empty for continuing.
+using BeforeOpening = std::function<void()>;
 
 // Forgets the work, so that its page opens blank: its keys, its list entry and the name of its page. Its
 // pictures stay.

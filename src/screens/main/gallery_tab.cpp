@@ -44,20 +44,21 @@ void GalleryContentPooledObject::SetThumbnail(TexturePtr tex) {
 void GalleryContentPooledObject::JumpColoringScene() {
   framework::PlayButtonSound();
   SucceedDrawScreenManager& panel = *SucceedDrawScreenManager::Instance();
-  panel.RegisterEvent([item = Handle<GalleryContentPooledObject>(this)] {
-    if (item) item->ContinueColoring();
+  panel.RegisterEvent([item = Handle<GalleryContentPooledObject>(this)](const BeforeOpening& beforeOpening) {
+    if (item) item->ContinueColoring(beforeOpening);
   });
   panel.ShowSucceedDrawPanel(thumbnail, contentData ? contentData->id : std::string(), storedFileName,
                              isMandala);
 }
 
-void GalleryContentPooledObject::ContinueColoring() {
+void GalleryContentPooledObject::ContinueColoring(const BeforeOpening& beforeOpening) {
   framework::PlayButtonSound();
   SucceedDrawScreenManager::Instance()->HideSucceedDrawPanel();
   if (!isMandala) {
     // A page whose line art is not stored yet fetches it first.
-    return OpenPageForColoring(*contentData);
+    return OpenPageForColoring(*contentData, beforeOpening);
   }
+  if (beforeOpening) beforeOpening();
   framework::LoadingScreenManager::Instance()->ShowLoading();
   *ColoringParameters::isMandala = true;
   *ColoringParameters::mandalaFileName = storedFileName;

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "screens/main/content_pool.h"
+#include "screens/main/finished_work.h"
 
 namespace screens {
 
@@ -37,7 +38,7 @@ class GalleryContentPooledObject : public PooledObject<GalleryContentPooledObjec
   // Opens the finished-picture panel for this work.
   void JumpColoringScene();
   // Continues the work, or starts it again, in the coloring scene.
-  void ContinueColoring();
+  void ContinueColoring(const BeforeOpening& beforeOpening);
 };
 
 using GalleryContentPoolSystem = PoolSystem<GalleryContentPooledObject>;

@@ -29,7 +29,8 @@ void ShowLoading(bool shown) {
   }
 }
 
-void JumpColoringScene(const ColoringContentCache& page) {
+void JumpColoringScene(const ColoringContentCache& page, const BeforeOpening& beforeOpening) {
+  if (beforeOpening) beforeOpening();
   *ColoringParameters::isMandala = false;
   content::ColoringCacheDataStoreManager::Instance().coloringContentCache = page;
   Scenes().LoadAsync(ColoringParameters::ColoringScene);
@@ -59,9 +60,9 @@ void ReportDownloadFailure() {
   device::ShowToast(Translate("main_download_failed"));
 }
 
-void OpenPageForColoring(ColoringContentCache page) {
+void OpenPageForColoring(ColoringContentCache page, BeforeOpening beforeOpening) {
   ShowLoading(true);
-  if (SaveSystem::Instance().IsSVGExists(page.id)) return JumpColoringScene(page);
+  if (SaveSystem::Instance().IsSVGExists(page.id)) return JumpColoringScene(page, beforeOpening);
   const auto downloader = content::DataDownloadManager::Instance();
   if (!downloader) {
     LogError("[OpenPage] No downloader in this scene");
@@ -69,7 +70,11 @@ void OpenPageForColoring(ColoringContentCache page) {
   }
   const std::string id = page.id;
   downloader->SetSVGContentByID(
-      id, [page = std::move(page)] { JumpColoringScene(page); }, StayOnTheMainScreen);
+      id,
+      [page = std::move(page), beforeOpening = std::move(beforeOpening)] {
+        JumpColoringScene(page, beforeOpening);
+      },
+      StayOnTheMainScreen);
 }
 
 void OpenPage(const ColoringContentCache& page, const TexturePtr& shown) {
@@ -77,9 +82,9 @@ void OpenPage(const ColoringContentCache& page, const TexturePtr& shown) {
   const std::string fileName = StoredFileNameOf(page.id);
   if (fileName.empty()) return OpenPageForColoring(page);
   SucceedDrawScreenManager& panel = *SucceedDrawScreenManager::Instance();
-  panel.RegisterEvent([page] {
+  panel.RegisterEvent([page](const BeforeOpening& beforeOpening) {
     SucceedDrawScreenManager::Instance()->HideSucceedDrawPanel();
-    OpenPageForColoring(page);
+    OpenPageForColoring(page, beforeOpening);
   });
   panel.ShowSucceedDrawPanel(shown, page.id, fileName, false);
 }

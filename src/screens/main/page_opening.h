@@ -4,6 +4,7 @@
 
 #include "content/records/coloring_content_cache.h"
 #include "engine/graphics/texture.h"
+#include "screens/main/finished_work.h"
 
 // What the home, library and gallery tabs do when a child taps a picture.
 namespace screens {
@@ -16,8 +17,9 @@ namespace screens {
                                                 engine::TexturePtr serverPicture);
 
 // Covers the screen, fetches the page's SVG text if it is not stored yet, and then opens the page in the
-// coloring scene. A failed download takes the cover away again, says so and shows the banner again.
-void OpenPageForColoring(content::ColoringContentCache page);
+// coloring scene, right after `beforeOpening`. A failed download takes the cover away again, says so and
+// shows the banner again.
+void OpenPageForColoring(content::ColoringContentCache page, BeforeOpening beforeOpening = {});
 
 // A page that has a saved work opens on the finished-picture panel, from which continuing or starting again
 // opens it for coloring. Any other page opens at once.

@@ -33,15 +33,16 @@ void SuccedDrawPanelManager::SetSucceedPaintThumbnail(const TexturePtr& thumbnai
 
 void SuccedDrawPanelManager::SucceedAction() {
   framework::PlayButtonSound();
-  succeedDrawEvent.Raise();
+  succeedDrawEvent.Raise({});
 }
 
 void SuccedDrawPanelManager::ResetAction() {
   framework::PlayButtonSound();
   device::Analytics().LogEvent("succeed_new_painting");
-  ForgetWork(id, fileName, isMandala);
-  if (isMandala) SaveSystem::Instance().RemoveMandalaCoverTexture(fileName);
-  succeedDrawEvent.Raise();
+  succeedDrawEvent.Raise([id = id, fileName = fileName, isMandala = isMandala] {
+    ForgetWork(id, fileName, isMandala);
+    if (isMandala) SaveSystem::Instance().RemoveMandalaCoverTexture(fileName);
+  });
 }
 
 void SuccedDrawPanelManager::SaveAction() {
@@ -77,7 +78,7 @@ void SucceedDrawScreenManager::Awake() {
   panel->SetActive(false);
 }
 
-void SucceedDrawScreenManager::RegisterEvent(std::function<void()> handler) {
+void SucceedDrawScreenManager::RegisterEvent(std::function<void(const BeforeOpening&)> handler) {
   succeedDrawEvent = succeedDrawPanelManager->succeedDrawEvent.Subscribe(std::move(handler));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "screens/main/finished_work.h"
 
 namespace screens {
 
@@ -27,15 +28,16 @@ class SuccedDrawPanelManager : public engine::Component {
   bool isMandala = false;
   engine::TexturePtr thumbailTextureWithWaterMark;
 
-  // Continue, and also start again once the work is forgotten.
-  engine::Event<> succeedDrawEvent;
+  // Continue, and also start again with what it forgets once the page opens.
+  engine::Event<const BeforeOpening&> succeedDrawEvent;
 
   void Start() override;
 
   void SetSucceedPaintThumbnail(const engine::TexturePtr& thumbnail, std::string contentID,
                                 std::string contentFileName, bool isContentMandala);
   void SucceedAction();
-  // Forgets the saved work, so that the page opens blank, and keeps its files but the mandala's paint.
+  // Has the saved work forgotten as the page opens, so that it opens blank, and keeps its files but the
+  // mandala's paint.
   void ResetAction();
   void SaveAction();
   void ShareAction();
@@ -56,7 +58,7 @@ class SucceedDrawScreenManager : public engine::Component {
   void Awake() override;
 
   // Only the handler of the latest caller runs.
-  void RegisterEvent(std::function<void()> handler);
+  void RegisterEvent(std::function<void(const BeforeOpening&)> handler);
   void ShowSucceedDrawPanel(const engine::TexturePtr& thumbnail, std::string contentID,
                             std::string contentFileName, bool isContentMandala);
   void HideSucceedDrawPanel();

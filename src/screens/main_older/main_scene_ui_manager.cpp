@@ -268,9 +268,12 @@ void MainSceneUIManager::SetUIButtonEvents() {
     if (toggle) toggle->onValueChanged.Subscribe(*this, [this, tab](bool isOn) { OnTab(tab, isOn); });
   }
   if (networkMgr) {
-    networkMgr->DetailedContentInfoDoneEvent.Subscribe(
-        *this, [] { Scenes().LoadAsync(coloring::older::pageScene); });
+    networkMgr->DetailedContentInfoDoneEvent.Subscribe(*this, [this] {
+      if (const BeforeOpening opening = std::exchange(beforeFetchedPageOpens, {})) opening();
+      Scenes().LoadAsync(coloring::older::pageScene);
+    });
     networkMgr->DetailedContentInfoFailedEvent.Subscribe(*this, [this] {
+      beforeFetchedPageOpens = {};
       ActivateLoadingPanel(false);
       ReportDownloadFailure();
     });

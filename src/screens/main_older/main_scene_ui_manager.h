@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/main/finished_work.h"
 
 namespace content {
 class ImageDataManager;
@@ -66,6 +67,8 @@ class MainSceneUIManager : public engine::Component {
   engine::Handle<engine::Button> openSourceInfoBtn;
   engine::Handle<engine::Button> serviceUsageInfoBtn;
   engine::Handle<content::older::NetworkManager> networkMgr;
+  // Done once the page whose line art is being fetched can open: starting a work over forgets it only then.
+  BeforeOpening beforeFetchedPageOpens;
   engine::TexturePtr watermarkTexture;
   engine::TexturePtr watermarkTexture_EN;
   engine::Handle<engine::Object> interactiveAdArea;

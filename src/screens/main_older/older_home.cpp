@@ -40,11 +40,12 @@ float Towards(float x, float target, float step) {
 }  // namespace
 
 void OpenOlderPage(MainSceneUIManager* uiMgr, content::older::NetworkManager* networkMgr,
-                   const std::string& contentID) {
+                   const std::string& contentID, BeforeOpening beforeOpening) {
   if (uiMgr) uiMgr->ActivateLoadingPanel(true);
   const auto folder = SaveSystem::OlderSVGFolder();
   std::filesystem::create_directories(folder);
   if (SaveSystem::GetSVGIn(folder, contentID)) {
+    if (beforeOpening) beforeOpening();
     Scenes().LoadAsync(coloring::older::pageScene);
     return;
   }
@@ -54,15 +55,17 @@ void OpenOlderPage(MainSceneUIManager* uiMgr, content::older::NetworkManager* ne
     return ReportDownloadFailure();
   }
   // The controller listens for the answer.
+  if (uiMgr) uiMgr->beforeFetchedPageOpens = std::move(beforeOpening);
   networkMgr->GetDetailedContentSVGData(contentID, folder);
 }
 
 void OpenFreshPage(MainSceneUIManager* uiMgr, content::ImageDataManager& carrier,
-                   content::older::NetworkManager* networkMgr, const std::string& contentID) {
+                   content::older::NetworkManager* networkMgr, const std::string& contentID,
+                   BeforeOpening beforeOpening) {
   carrier.fileName.clear();
   carrier.mandala = false;
   carrier.mandalaReset = false;
-  OpenOlderPage(uiMgr, networkMgr, contentID);
+  OpenOlderPage(uiMgr, networkMgr, contentID, std::move(beforeOpening));
 }
 
 void HomeBannerScrollingManager::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/media/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "screens/main/finished_work.h"
 
 namespace content {
 class ImageDataManager;
@@ -108,13 +109,13 @@ class MainBannerButtonManager : public engine::Component {
   engine::Routine FetchPicture(std::string url);
 };
 
-// Covers the screen and opens the page in the older coloring screen, fetching its line art first if it is
-// not stored.
+// Covers the screen and opens the page in the older coloring screen, right after `beforeOpening`, fetching
+// its line art first if it is not stored.
 void OpenOlderPage(MainSceneUIManager* uiMgr, content::older::NetworkManager* networkMgr,
-                   const std::string& contentID);
-// Covers the screen and opens the page in the older coloring screen, fetching its line art first if it is
-// not stored. A fresh page resumes no earlier work.
+                   const std::string& contentID, BeforeOpening beforeOpening = {});
+// The same for a fresh page, which resumes no earlier work.
 void OpenFreshPage(MainSceneUIManager* uiMgr, content::ImageDataManager& carrier,
-                   content::older::NetworkManager* networkMgr, const std::string& contentID);
+                   content::older::NetworkManager* networkMgr, const std::string& contentID,
+                   BeforeOpening beforeOpening = {});
 
 }  // namespace screens::older

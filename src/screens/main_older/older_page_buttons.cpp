@@ -114,11 +114,14 @@ void ImageDataHandler::Continue() {
 void ImageDataHandler::StartAgain() {
   if (!imageDataMgr) return;
   device::Analytics().LogEvent("succeed_new_painting");
-  ForgetWork(id, fileName, isMandala);
   std::filesystem::create_directories(SaveSystem::OlderSVGFolder());
   // The paint layer goes; the export, the thumbnail and a mandala's line art stay.
-  SaveSystem::Instance().RemoveMandalaCoverTexture(fileName);
+  BeforeOpening forget = [id = id, fileName = fileName, isMandala = isMandala] {
+    ForgetWork(id, fileName, isMandala);
+    SaveSystem::Instance().RemoveMandalaCoverTexture(fileName);
+  };
   if (isMandala) {
+    forget();
     imageDataMgr->fileName = fileName;
     imageDataMgr->mandala = true;
     imageDataMgr->mandalaReset = true;
@@ -129,7 +132,7 @@ void ImageDataHandler::StartAgain() {
   imageDataMgr->thumbnail = thumbnail;
   imageDataMgr->is_free = is_free;
   imageDataMgr->is_new = is_new;
-  OpenFreshPage(uiMgr.Get(), *imageDataMgr, uiMgr ? uiMgr->networkMgr.Get() : nullptr, id);
+  OpenFreshPage(uiMgr.Get(), *imageDataMgr, uiMgr ? uiMgr->networkMgr.Get() : nullptr, id, std::move(forget));
 }
 
 void ImageDataHandler::Save() {
