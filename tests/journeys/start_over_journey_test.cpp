@@ -186,6 +186,19 @@ TEST_F(StartOver, AFailedFirstSaveLeavesNothingOnDisk) {
   }
 }
 
+// The check screen's gallery button leads to the gallery, whichever panel the main screen showed last.
+TEST_F(StartOver, TheCheckScreenOpensTheGalleryOnEitherMainScreen) {
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    OpenThePage(road);
+    Do(fmt::format(
+        "wait 1\ntap saveButton\nuntil scene coloringCheckScene\ntap goGalleryBtn\nuntil scene {}\nwait 1",
+        road.main));
+    EXPECT_TRUE(IsVisible("work-0"));
+    EXPECT_FALSE(IsVisible("category-sea"));
+  }
+}
+
 // Without the page's drawing stored and without the network, starting over cannot open the page: the work
 // stays saved and listed until the fresh page opens.
 TEST_F(StartOver, AWorkIsForgottenOnlyOnceTheFreshPageOpens) {

@@ -122,6 +122,11 @@ void MainSceneUIManager::OnEnable() {
     storage.KeepAcrossScenes();
     panelMemorizer = storage;
   }
+  // The check screen's gallery button asks for the gallery, once.
+  if (std::exchange(*ColoringParameters::panelTypeBefore, framework::PanelType::HOME) ==
+      framework::PanelType::GALLERY) {
+    if (auto* memory = FindPanelMemorizer()) memory->SetActivePanel(activePanel::galleryPanel);
+  }
   AdmobSetting();
 
   if (IsTablet()) cellCount = 3;
