@@ -2,8 +2,10 @@
 
 #include "device/facts.h"
 #include "engine/application.h"
+#include "engine/core/guard.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/write_fault.h"
 #include "framework/services/app_folder.h"
 #include "framework/services/log/ob_log_sender.h"
 #include "framework/services/log/time_checker.h"
@@ -215,6 +217,29 @@ TEST_F(EventLog, ThePlayTimeOfARunIsSentWithTheNextOnceItIsOverASecond) {
   Wait(1);
   EXPECT_THAT(server.TakeRequests(), IsEmpty());
   EXPECT_FLOAT_EQ(TimeChecker::savedTime(), 0.8f);
+}
+
+// A full disk as the window loses the focus, or as the app quits, is logged there, and the play time is saved
+// once the disk takes it again.
+TEST_F(EventLog, APlayTimeThatTheDiskRefusesIsLoggedAndSavedLater) {
+  TimeChecker::Instance();
+  Wait(10);
+  {
+    const WriteFault full;
+    Application().SetFocused(false);
+  }
+  EXPECT_THAT(TakeEscapes(), IsEmpty());
+  EXPECT_THAT(LogText(), HasSubstr("The play time cannot be saved"));
+  Wait(2);
+  Relaunch();
+  EXPECT_NEAR(TimeChecker::savedTime(), 10, 0.1);
+
+  TimeChecker::Instance();
+  {
+    const WriteFault full;
+    Quit();
+  }
+  EXPECT_THAT(TakeEscapes(), IsEmpty());
 }
 
 }  // namespace

@@ -24,7 +24,12 @@ float TimeChecker::savedTime() { return Preferences().GetFloat(timeKey); }
 
 void TimeChecker::SetSavedTime(float seconds) {
   Preferences().SetFloat(timeKey, seconds);
-  Preferences().Save();
+  // A full disk keeps the value, and a later commit tries it again.
+  try {
+    Preferences().Save();
+  } catch (const std::runtime_error& error) {
+    LogError("The play time cannot be saved now: {}", error.what());
+  }
 }
 
 void TimeChecker::SendPreviousLog() {
