@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/resources.h"
+#include "engine/storage/translations.h"
 #include "engine/ui/visual.h"
 #include "framework/app/coloring_utility.h"
 #include "framework/services/ad_manager.h"
@@ -142,7 +143,7 @@ void ImageDataHandler::Save() {
 }
 
 void ImageDataHandler::Share() {
-  if (!exportPicture_) return device::ShowToast(AlbumFailedText());
+  if (!exportPicture_) return device::ShowToast(Translate("share_failed"));
   device::Analytics().LogEvent("share_painting");
   device::Share({.attachment = device::NamedPicture{exportPicture_, fileName},
                  .subject = SocialInfo::SUBJECT,

@@ -254,7 +254,7 @@ TEST_F(OlderMainScreen, AWorkWithoutItsPicturesStillOpensItsDialog) {
   Enter();
   // Neither save nor share goes quietly without the export.
   EXPECT_EQ(Do("tap page-pomberry-balloons\ntap shareBtn\nuntil visible toast"), "");
-  EXPECT_EQ(Visible("toast-text").Require<Text>().text, "The artwork could not be saved to the album.");
+  EXPECT_EQ(Visible("toast-text").Require<Text>().text, "The picture couldn't be shared.");
   Do("until hidden toast\ntap saveBtn\nuntil visible toast");
   EXPECT_EQ(Visible("toast-text").Require<Text>().text, "The artwork could not be saved to the album.");
   Do("tap succeedBtn\nuntil scene coloringPaletteScene");
