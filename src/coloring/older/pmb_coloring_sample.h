@@ -21,6 +21,7 @@ class PMBColoringSample : public OlderColoringScreen {
  protected:
   [[nodiscard]] content::ImageDataManager* Carrier() const override { return imgDataMgr.Get(); }
   [[nodiscard]] bool ClicksForEveryPalette() const override { return true; }
+  [[nodiscard]] bool WritesChosenSwatchLine() const override { return true; }
 };
 
 }  // namespace coloring::older

@@ -160,6 +160,8 @@ class ColoringPaintManager : public engine::Component {
   static void ReportSaveFailure(const std::exception& error);
   // Whether the debug line goes before this event of the screen; the newer screens write it before each.
   [[nodiscard]] virtual bool WritesLineFor(std::string_view /*event*/) const { return true; }
+  // Whether choosing a tool writes which swatch it had last; only the older page screen does.
+  [[nodiscard]] virtual bool WritesChosenSwatchLine() const { return false; }
   void SendEvent(std::string_view event, std::string_view parameter, const EventValue& value) {
     SendScreenEvent(event, parameter, value, WritesLineFor(event));
   }

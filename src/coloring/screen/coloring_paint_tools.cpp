@@ -5,6 +5,7 @@
 #include "coloring/screen/coloring_buttons.h"
 #include "coloring/screen/coloring_paint_manager.h"
 #include "coloring/screen/screen_events.h"
+#include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
@@ -132,6 +133,11 @@ void ColoringPaintManager::UpdatePressedColorPalletteState(int index) {
                               lastSprayColorIndex,
                               lastBucketColorIndex};
   if (index < 1 || index >= static_cast<int>(remembered.size())) return;
+  if (WritesChosenSwatchLine()) {
+    static constexpr std::array<std::string_view, 7> tools{"",      "gradient", "glitter", "crayon",
+                                                           "brush", "spray",    "bucket"};
+    LogInfo("Last {} Color Index: {}", tools.at(index), remembered.at(index));
+  }
   const auto place = static_cast<std::size_t>(remembered.at(index));
   if (place >= coloringBtns.size()) return;
   ShowChosen(*coloringBtns[place], true);

@@ -126,8 +126,8 @@ TEST_F(OlderScreens, ASwatchActsOnlyForTheToolThatRuns) {
               HasSubstr(R"("event":"painting_tool","parameters":{"type":"clk_erase"})"));
 }
 
-// The page screen writes the debug lines of its colour events, but not of a gradient, and of its time; the
-// mandala screen writes none. Every event is sent all the same.
+// The page screen writes the debug lines of the swatch each tool had last, of its colour events, but not of a
+// gradient, and of its time; the mandala screen writes none. Every event is sent all the same.
 TEST_F(OlderScreens, EachScreenWritesTheDebugLinesOfItsOwnEventsOnly) {
   const auto linesWhile = [&](std::string_view actions) {
     const std::size_t from = LogText().size();
@@ -136,13 +136,17 @@ TEST_F(OlderScreens, EachScreenWritesTheDebugLinesOfItsOwnEventsOnly) {
     std::vector<std::string> lines;
     std::istringstream log(LogText().substr(from));
     for (std::string line; std::getline(log, line);) {
-      if (line.find("[FB]") != line.npos || line.find("Stay Time") != line.npos) lines.push_back(line);
+      for (const char* kind : {"[FB]", "Stay Time", "Color Index"}) {
+        if (line.find(kind) != line.npos) lines.push_back(line);
+      }
     }
     return lines;
   };
   OpenOlderPage(firstPage);
   EXPECT_THAT(linesWhile(fmt::format("tap homeButton\nuntil scene {}", mainScene)),
-              ElementsAre(HasSubstr("[FB] Event: painting_color_unlock, parameter: type, value: clk_26"),
+              ElementsAre(HasSubstr("Last brush Color Index: 52"), HasSubstr("Last gradient Color Index: 0"),
+                          HasSubstr("Last crayon Color Index: 25"),
+                          HasSubstr("[FB] Event: painting_color_unlock, parameter: type, value: clk_26"),
                           HasSubstr("Stay Time: "), HasSubstr("[FB] Event: painting_time, parameter: time")));
 
   painting::TextureDataContainer::SetTempTexture(std::make_shared<Texture>(IVec2(64)));
