@@ -157,10 +157,20 @@ void ObEventPopupModule::ShowPopup() {
   const auto& events = *ObPatchDataContainer::joEventListData;
   if (!events) return;
   joOrignEventList = *events;
+  // Once for the whole scan: a server's file may hold a great many events, and the history does not change
+  // while they are checked.
+  try {
+    ObEventPopupHistoryFileManager::ReadEventHistoryFile();
+  } catch (const std::exception& error) {
+    LogWarning("Parsing json error : {}", error.what());
+    return;
+  }
   for (const Json& object : joOrignEventList) {
     try {
       ObEventPopupInfo event(&object);
-      const bool isShowable = ObEventPopupConditionChecker(event, eventPopupUserData).IsValidShow();
+      const bool isShowable =
+          ObEventPopupConditionChecker(event, eventPopupUserData, ObEventPopupConditionChecker::HistoryRead())
+              .IsValidShow();
       if (isShowable) CheckRecordable(event, eventPopupUserData.presentDateTime);
       (isShowable ? lstEventPopup : lstPromoEventPopup).push_back(std::move(event));
     } catch (const std::exception& error) {
