@@ -19,6 +19,7 @@ void ShowAlert(Alert alert) { Service<ViewQueue<AlertView, Alert>>().Add(std::mo
 
 void AlertView::Present(const Alert& alert) {
   ShowIfAny(*title, alert.title);
+  if (heading) heading->SetActive(!alert.title.empty());
   ShowIfAny(*message, alert.message);
   Bind(*okButton, alert.ok);
   cancelButton->Owner().SetActive(alert.cancel.has_value());

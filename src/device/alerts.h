@@ -33,6 +33,8 @@ class AlertView : public engine::Component {
   static constexpr auto path = "Device/Alert";
 
   engine::Handle<engine::Modal> backdrop;
+  // Holds the title, and is hidden with it.
+  engine::Handle<engine::Object> heading;
   engine::Handle<engine::Text> title;
   engine::Handle<engine::Text> message;
   // Each has its caption in the child "label".

@@ -1,9 +1,11 @@
+#include "device/alerts.h"
 #include "device/desktop.h"
 #include "device/links.h"
 #include "device/permissions.h"
 #include "device/share.h"
 #include "device/toasts.h"
 #include "engine/application.h"
+#include "engine/screen.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
@@ -66,6 +68,39 @@ TEST_F(Dialogs, AlertsWaitTheirTurnAboveEveryScene) {
   EXPECT_THAT(pressed, ElementsAre("ok"));
   EXPECT_FALSE(IsVisible("alert-message"));
   EXPECT_THAT(LogText(), HasSubstr("OK"));
+}
+
+// Whether the whole of the object lies on the screen.
+bool IsOnScreen(const Object& object) {
+  const Rect rect = object.WorldRect();
+  return glm::all(glm::greaterThanEqual(rect.min, Vec2(0))) &&
+         glm::all(glm::lessThanEqual(rect.max, Vec2(Screen().Size())));
+}
+
+TEST_F(Dialogs, AnAlertOfAnyLengthKeepsItsButtonsOnTheScreen) {
+  const auto words = [](const char* word, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += word;
+    return text;
+  };
+  for (const IVec2 screen : {IVec2{1080, 1920}, IVec2{1536, 2048}, IVec2{1920, 1080}}) {
+    for (const auto& [locale, word] : {std::pair{"en_US", "spring "}, {"ko_KR", "봄 그림 "}}) {
+      SCOPED_TRACE(fmt::format("{}x{} {}", screen.x, screen.y, locale));
+      config.screenSize = screen;
+      config.locale = locale;
+      Launch();
+      int pressed = 0;
+      ShowAlert({.title = words(word, 400),
+                 .message = words(word, 2000),
+                 .ok = {"OK", [&pressed] { ++pressed; }},
+                 .cancel = AlertButton{"Later", {}}});
+      Wait(1);
+      EXPECT_TRUE(IsOnScreen(Visible("alert-ok")));
+      EXPECT_TRUE(IsOnScreen(Visible("alert-cancel")));
+      Do("tap alert-ok");
+      EXPECT_EQ(pressed, 1);
+    }
+  }
 }
 
 TEST_F(Dialogs, AToastShowsForAMomentAndTheSameWordsWaitOnlyOnce) {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "framework/services/app_folder.h"
@@ -53,6 +55,37 @@ TEST_F(FrameworkScreens, TheTouchDispatcherLetsAFingerDragItsTouchable) {
   const Vec2 before = Visible("touch/berry").WorldRect().Centre();
   Do(fmt::format("drag {} {} 200 1800", before.x, 1920 - before.y));
   EXPECT_GT(glm::distance(Visible("touch/berry").WorldRect().Centre(), before), 300);
+}
+
+TEST_F(FrameworkScreens, TheSamplePanelCountsOnlyTheFilesThatItStored) {
+  support::TestServer server;
+  server.Answer("/q.php", "");
+  server.Answer("/page.png", "picture bytes");
+  nlohmann::json albums = nlohmann::json::array();
+  for (int id = 1; id <= 3; ++id) {
+    // The server names two files so that they would land outside the download folder.
+    const std::string checksum = id == 1 ? "2026" : "../../../escaped";
+    albums.push_back({{"album_item_id", id},
+                      {"lang", "EN"},
+                      {"data", {{"size", 13}, {"checksum", checksum}, {"url", server.Url("/page.png")}}}});
+  }
+  server.Answer("/list_data.json", nlohmann::json{{"data", {{"album_list", albums}}}}.dump());
+  server.Answer("/version/pomberry_phone",
+                nlohmann::json{{"app_info", {{"version", "1"}, {"force_update", 0}}},
+                               {"listdata", {{"url", server.Url("/list_data.json")}}},
+                               {"event", nlohmann::json::array()},
+                               {"notice", ""},
+                               {"version", 1}}
+                    .dump());
+  config.settings = support::PatchServerSettings(server);
+  Open("FrameworkScene");
+  Do("tap downloadButton");
+  std::string status;
+  EXPECT_TRUE(RunUntil([&status] {
+    status = Visible("downloads/status").Require<Text>().text;
+    return status.find(" of ") != status.npos;
+  }));
+  EXPECT_THAT(status, StartsWith("1 of 3"));
 }
 
 class FrameworkSceneWithServer : public support::PatchServerTest {};

@@ -131,7 +131,8 @@ struct TestServer::State {
   TempFolder certificateFolder;
   CHandle<EVP_PKEY, EVP_PKEY_free> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256")};
   CHandle<X509, X509_free> certificate = SelfSignedCertificate(key.get());
-  httplib::SSLServer server{certificate.get(), key.get()};
+  std::unique_ptr<httplib::Server> server;
+  bool inClear = false;
   int port = 0;
 
   std::mutex mutex;
@@ -142,11 +143,15 @@ struct TestServer::State {
   std::jthread listener;
 };
 
-TestServer::TestServer(std::size_t threads) : state_(std::make_unique<State>()) {
+TestServer::TestServer(std::size_t threads, Wire wire) : state_(std::make_unique<State>()) {
   const CHandle<BIO, BIO_free> file(BIO_new_file(CertificateFile().c_str(), "w"));
   PEM_write_bio_X509(file.get(), state_->certificate.get());
 
-  auto& server = state_->server;
+  state_->inClear = wire == Wire::Clear;
+  state_->server = state_->inClear
+                       ? std::make_unique<httplib::Server>()
+                       : std::make_unique<httplib::SSLServer>(state_->certificate.get(), state_->key.get());
+  auto& server = *state_->server;
   const auto respond = [this](const auto& request, auto& response) { state_->Respond(request, response); };
   server.Get(".*", respond).Post(".*", respond);
   // A connection that is kept alive would hold one of the server's threads, and hold up its end.
@@ -160,7 +165,7 @@ TestServer::TestServer(std::size_t threads) : state_(std::make_unique<State>()) 
 }
 
 TestServer::~TestServer() {
-  state_->server.stop();
+  state_->server->stop();
   {
     const std::scoped_lock lock(state_->mutex);
     state_->rules.clear();
@@ -170,6 +175,10 @@ TestServer::~TestServer() {
 }
 
 std::string TestServer::Host() const { return fmt::format("{}:{}", loopback, state_->port); }
+
+std::string TestServer::Url(const std::string& path) const {
+  return (state_->inClear ? "http://" : "https://") + Host() + path;
+}
 
 std::string TestServer::CertificateFile() const { return state_->certificateFolder / "server.pem"; }
 

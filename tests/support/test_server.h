@@ -17,17 +17,20 @@ struct ReceivedRequest {
   std::string body;
 };
 
-// A real HTTPS server on loopback, with a certificate made for the occasion. A path that has no rule is
-// looked for in the served folder, and is otherwise answered with 404. A later rule replaces an earlier one.
+// A real HTTPS server on loopback, with a certificate made for the occasion, or a plain HTTP one that stands
+// for whoever listens to what travels in clear. A path that has no rule is looked for in the served folder,
+// and is otherwise answered with 404. A later rule replaces an earlier one.
 class TestServer {
  public:
+  enum class Wire { Encrypted, Clear };
+
   // Each answer that is held back holds one of its threads until its rule changes.
-  explicit TestServer(std::size_t threads = 64);
+  explicit TestServer(std::size_t threads = 64, Wire wire = Wire::Encrypted);
   ~TestServer();
 
   // "127.0.0.1:port", and the address of a path that begins with "/".
   [[nodiscard]] std::string Host() const;
-  [[nodiscard]] std::string Url(const std::string& path = "") const { return "https://" + Host() + path; }
+  [[nodiscard]] std::string Url(const std::string& path = "") const;
   // For the setting "caFile".
   [[nodiscard]] std::string CertificateFile() const;
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/web/url.h"
+
 namespace engine::detail {
 namespace {
 
@@ -14,13 +16,19 @@ std::string WithEscapedSpaces(std::string url) {
   return url;
 }
 
+bool IsSecure(std::string_view url) {
+  const auto parsed = Url::Parse(url);
+  return parsed && parsed->scheme == "https";
+}
+
 }  // namespace
 
 Transfer::Transfer(CURLM* multi, TransferOrder order) : multi_(multi), order_(std::move(order)) {
   const Request& request = order_.exchange->request;
   Set(CURLOPT_URL, WithEscapedSpaces(request.url).c_str());
   Set(CURLOPT_PROTOCOLS_STR, "http,https");
-  Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // What was asked for over HTTPS, such as the event log with the device's id, never travels in clear.
+  Set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request.url) ? "https" : "http,https");
   Set(CURLOPT_FOLLOWLOCATION, 1L);
   Set(CURLOPT_MAXREDIRS, 8L);
   Set(CURLOPT_ACCEPT_ENCODING, "");

@@ -12,18 +12,25 @@ using namespace engine;
 
 namespace {
 
+// A column of text that scrolls once it is taller than this.
+ScrollView& BoundedText(Object& dialog, std::string name, float maxHeight) {
+  ScrollView& text = Scroller(dialog, std::move(name), {}, Axis::Vertical);
+  text.Owner().Add<ContentHeightFitter>().maxHeight = maxHeight;
+  MakeColumn(*text.content, 0, {.top = 4, .bottom = 8}).fitsContent = true;
+  return text;
+}
+
 void BuildAlert(Object& object) {
   auto& view = object.Add<device::AlertView>();
   MakeCanvas(object, theme::layer::alert);
   view.backdrop = MakeBackdrop(object);
   Object& dialog = Dialog(object, "dialog", 620);
-  view.title = Prose(dialog, "alert-title", "", {.size = 36});
-
-  // A server's notice may be of any length, and must not push the buttons off the screen.
-  ScrollView& text = Scroller(dialog, "text", {}, Axis::Vertical);
-  text.Owner().Add<ContentHeightFitter>().maxHeight = 720;
-  MakeColumn(*text.content, 0, {.top = 4, .bottom = 8}).fitsContent = true;
-  view.message = Prose(*text.content, "alert-message", "");
+  // A server's title and notice may be of any length, and must not push the buttons off the screen: with
+  // the buttons and margins they stay below the 1280 units that every canvas is high.
+  ScrollView& heading = BoundedText(dialog, "heading", 216);
+  view.heading = heading.Owner();
+  view.title = Prose(*heading.content, "alert-title", "", {.size = 36});
+  view.message = Prose(*BoundedText(dialog, "text", 720).content, "alert-message", "");
 
   Object& buttons = Row(dialog, "buttons", Sized(0, theme::target), 20);
   view.cancelButton =

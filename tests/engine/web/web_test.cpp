@@ -82,6 +82,24 @@ TEST_F(WebTest, ReportsEveryKindOfFailure) {
   EXPECT_EQ(endless.body, "");
 }
 
+TEST_F(WebTest, WhatIsAskedOverHttpsIsNeverSentOrAnsweredInClear) {
+  support::TestServer listener(4, support::TestServer::Wire::Clear);
+  listener.Answer("/log", "");
+  listener.Answer("/list", "in clear");
+  listener.Redirect("/back", server.Url("/sealed"));
+  server.Answer("/sealed", "sealed");
+  for (const char* path : {"/log", "/list"}) server.Redirect(path, listener.Url(path));
+
+  EXPECT_FALSE(Get(server.Url("/list")).Succeeded());
+  const Response post = Await(Web().Post(server.Url("/log"), "application/x-www-form-urlencoded", "data=id"));
+  EXPECT_FALSE(post.Succeeded());
+  EXPECT_THAT(listener.TakeRequests(), IsEmpty());
+
+  // An address that is plain from the start may still be led to a sealed one, or stay plain.
+  EXPECT_EQ(Get(listener.Url("/back")).body, "sealed");
+  EXPECT_EQ(Get(listener.Url("/list")).body, "in clear");
+}
+
 TEST_F(WebTest, GivesUpAnswersThatTrickleOrNeverEndButWaitsForSteadyOnes) {
   using std::chrono::milliseconds;
   // Each drop comes well within the time-out, but 320 bytes a second would take a day to fill the limit.

@@ -83,13 +83,15 @@ TEST_F(ContentsDownloader, AFileIsOutdatedWhenItsMarkerOrBytesDoNotFit) {
   EXPECT_TRUE(Downloader().IsDownloadRequestFile(12, SystemLanguage::English));
 }
 
-TEST_F(ContentsDownloader, NamesThatWouldLeaveTheFolderAreSkipped) {
+TEST_F(ContentsDownloader, NamesThatWouldLeaveTheFolderAreSkippedAndNeverCountAsHere) {
   Publish({{1, 5, "EN", "../../../escaped", server.Url("/a.mp4")},
            {2, 5, "EN", "c", server.Url("/a.mp4?x=/../../escaped")},
            {3, 11, "EN", "fine", server.Url("/a.mp4")}});
   DownloadEnglish();
   EXPECT_EQ(Files(), (Names{"dlc/3_EN.mp4", "dlc/3_EN_fine_.bin"}));
-  EXPECT_FALSE(Downloader().IsDownloadRequestFile(1, SystemLanguage::English));
+  EXPECT_TRUE(Downloader().IsDownloadRequestFile(1, SystemLanguage::English));
+  EXPECT_TRUE(Downloader().IsDownloadRequestFile(2, SystemLanguage::English));
+  EXPECT_FALSE(Downloader().IsDownloadRequestFile(3, SystemLanguage::English));
   EXPECT_THAT(LogText(), HasSubstr("The content 1 is skipped"));
   EXPECT_THAT(LogText(), HasSubstr("The content 2 is skipped"));
 }

@@ -1,3 +1,7 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <limits>
 #include <regex>
 
@@ -212,6 +216,35 @@ TEST_F(EventPopups, TheFirstShowableEventShowsAndOthersKeepTheirHistory) {
   // An event that is no longer published loses its entry; one that is still there keeps it.
   EXPECT_THAT(History(),
               UnorderedElementsAre("past 3 2024010100", "second 8 2024010113", "third 4 2024010100"));
+}
+
+TEST_F(EventPopups, AScanReadsTheHistoryOnceHoweverManyEventsItChecks) {
+  WriteHistory({{{"event_id", "past"}, {"next_time", "20240101000000"}, {"expose_value", 3}}});
+  std::vector<Json> events;
+  for (int i = 0; i < 50; ++i)
+    events.push_back(EventWith(fmt::format("past{}", i), R"({"end_date": "20231231000000"})"));
+  Publish(events);
+  Complete(ObPatcherModule::ObPatchInit());
+
+  // Each opening of the file is an event of the system's file watch. Its closing is watched as well, since
+  // the watch folds events that repeat one another.
+  const int watch = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(
+      inotify_add_watch(watch, (AppFolder() / "event_history.json").c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+  std::make_shared<ObEventPopupModule>()->ShowPopup();
+  int opened = 0;
+  std::array<char, 4096> buffer{};
+  for (ssize_t size = 0; (size = read(watch, buffer.data(), buffer.size())) > 0;) {
+    for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+      inotify_event event{};
+      std::memcpy(&event, &buffer.at(at), sizeof event);
+      at += sizeof event + event.len;
+      opened += (event.mask & IN_OPEN) != 0 ? 1 : 0;
+    }
+  }
+  close(watch);
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(EventPopups, AFaultyEventEndsTheScanAfterWhatCameBefore) {

@@ -47,7 +47,8 @@ class EventPopupJourney : public support::Journey {
                        {"event", events},
                        {"notice", ""},
                        {"version", 1}};
-    server.Answer("/version/pomberry_phone", file.dump());
+    for (const char* device : {"phone", "tablet"})
+      server.Answer(fmt::format("/version/pomberry_{}", device), file.dump());
   }
 
   void EnterAt(LocalTime time) {
@@ -133,6 +134,39 @@ TEST_F(EventPopupJourney, APopupShowsOnTheMainScreenOnceItsRuleAllowsAndLeavesIt
   }
 }
 
+TEST_F(EventPopupJourney, APictureEventCanAlwaysBeClosedByAFinger) {
+  // Larger than any screen, with one area at its far corner and the other hanging over its edge.
+  server.Answer("/poster.png",
+                EncodePng(Texture({2000, 3200}, std::vector<Rgba>(2000 * 3200, Rgba{255, 200, 61, 255}))));
+  const Json poster = {{"type", "image"},
+                       {"image", {{"url", server.Url("/poster.png")}}},
+                       {"ok_rect", {0, 3000, 600, 200}},
+                       {"close_rect", {1850, -100, 300, 250}}};
+  for (const IVec2 screen : {IVec2{1080, 1920}, IVec2{1536, 2048}, IVec2{1920, 1080}}) {
+    for (const char* button : {"ok", "close"}) {
+      SCOPED_TRACE(fmt::format("{}x{} {}", screen.x, screen.y, button));
+      config.screenSize = screen;
+      config.dataFolder = folder / fmt::format("{}x{}-{}", screen.x, screen.y, button);
+      Publish(Json::array({Spring(poster)}));
+      EnterAt(newYear);
+      EnterAt(newYear + 3h);
+      ASSERT_TRUE(RunUntil([] { return IsVisible("PopupCanvas/popup/ok"); }));
+      for (const char* area : {"PopupCanvas/popup/ok", "PopupCanvas/popup/close"}) {
+        const Rect rect = Visible(area).WorldRect();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(rect.min, Vec2(0))) &&
+                    glm::all(glm::lessThanEqual(rect.max, Vec2(screen))))
+            << area;
+      }
+      Do(fmt::format("tap PopupCanvas/popup/{}", button));
+      EXPECT_THAT(Logged("patcher_event ", 1),
+                  ElementsAre(fmt::format("patcher_event event_id=spring button={}", button)));
+      EXPECT_THAT(History(), HasSubstr(R"("event_id": "spring")"));
+      Wait(1);
+      EXPECT_FALSE(IsVisible("PopupCanvas"));
+    }
+  }
+}
+
 TEST_F(EventPopupJourney, ADialogThatCannotBeDrawnDrawsNothingAndLeavesTheMainScreenFree) {
   const Json picture = {{"url", server.Url("/popup.png")}};
   const Json ok = {50, 250, 400, 100};
@@ -155,6 +189,12 @@ TEST_F(EventPopupJourney, ADialogThatCannotBeDrawnDrawsNothingAndLeavesTheMainSc
       {"an area that cannot be touched",
        {{"type", "image"}, {"image", picture}, {"ok_rect", ok}, {"close_rect", {440, 0, 0, 60}}},
        "close_rect"},
+      {"an area beside the picture",
+       {{"type", "image"}, {"image", picture}, {"ok_rect", ok}, {"close_rect", {600, 0, 60, 60}}},
+       "close_rect"},
+      {"an area above the picture",
+       {{"type", "image"}, {"image", picture}, {"ok_rect", {50, -200, 400, 100}}, {"close_rect", close}},
+       "ok_rect"},
       {"a picture without its address",
        {{"type", "image"}, {"image", {{"path", "/popup.png"}}}, {"ok_rect", ok}, {"close_rect", close}},
        "url"},

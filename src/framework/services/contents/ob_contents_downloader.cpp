@@ -188,8 +188,9 @@ bool ObContentsDownloader::IsDownloadRequestFile(int nContentsID, SystemLanguage
   ListExistingFiles();
   for (const ObDLCInfo& entry : lstContents.value_or(std::vector<ObDLCInfo>())) {
     if (entry.nID != nContentsID || entry.contentsLanguage != downloadLang) continue;
+    // A file that was refused for its names was never stored, so it is not on this device.
     const auto names = NamesOf(entry);
-    if (!names) continue;
+    if (!names) return true;
     downloadFileFormat = ExtensionOf(entry.downloadURL);
     const std::string origin = Origin(entry);
     const std::string oldCheckSum = CheckSumOfExistingMarker(origin);

@@ -43,8 +43,8 @@ class ObContentsDownloader final : public SceneSingleton<ObContentsDownloader> {
   engine::Routine RunDownloadContetnsAsync(engine::SystemLanguage contentsLanguage);
   engine::Routine RunDownloadContetnsAsync(engine::SystemLanguage contentsLanguage, int nContentsID);
 
-  // Whether the file is missing, empty or of another checksum than the list's, judged from the folder as it
-  // is now. An outdated file is removed along with its marker.
+  // Whether the file is missing, empty, of another checksum than the list's or refused for its names, judged
+  // from the folder as it is now. An outdated file is removed along with its marker.
   [[nodiscard]] bool IsDownloadRequestFile(int nContentsID, engine::SystemLanguage contentsLanguage);
   [[nodiscard]] const std::string& GetDownloadFaildReason() const { return strDownloadFaildReason; }
   [[nodiscard]] static bool IsVaildFile(const std::string& sourceCheckSum,

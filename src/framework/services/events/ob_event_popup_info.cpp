@@ -138,6 +138,13 @@ bool HasOwnScheme(std::string_view url, std::string_view scheme) {
 
 ObEventPopupConditionChecker::ObEventPopupConditionChecker(const ObEventPopupInfo& info,
                                                            const ObEventPopupUserData& userData)
+    : ObEventPopupConditionChecker(info, userData, HistoryRead()) {
+  ObEventPopupHistoryFileManager::ReadEventHistoryFile();
+}
+
+ObEventPopupConditionChecker::ObEventPopupConditionChecker(const ObEventPopupInfo& info,
+                                                           const ObEventPopupUserData& userData,
+                                                           HistoryRead /*unused*/)
     : eventPopupInfo(info), eventPopupUserData(userData) {
   if (info.jtEventPopupCondition) {
     if (info.jtEventPopupCondition->is_object()) {
@@ -146,7 +153,6 @@ ObEventPopupConditionChecker::ObEventPopupConditionChecker(const ObEventPopupInf
       LogWarning("The event's \"condition\" is no object");
     }
   }
-  ObEventPopupHistoryFileManager::ReadEventHistoryFile();
 }
 
 bool ObEventPopupConditionChecker::IsValidShow() const {

@@ -89,8 +89,13 @@ class ObEventPopupHistoryFileManager {
 // Whether one event may be shown now on this device.
 class ObEventPopupConditionChecker {
  public:
+  // Marks a scan that has read the history file once for all its events, which see it as it was then.
+  struct HistoryRead {};
+
   // Reads the history file again, which throws for a damaged one.
   ObEventPopupConditionChecker(const ObEventPopupInfo& info, const ObEventPopupUserData& userData);
+  ObEventPopupConditionChecker(const ObEventPopupInfo& info, const ObEventPopupUserData& userData,
+                               HistoryRead /*unused*/);
 
   // Throws for an event that lacks its id or link, or whose history cannot be read.
   [[nodiscard]] bool IsValidShow() const;

@@ -25,9 +25,13 @@ namespace {
 
 constexpr Color fadeColor{0, 0, 0, 0.4f};
 
-// A rectangle of the picture, [x, y, w, h] from its top left corner, y downwards. An area that no finger
-// could touch is refused as well, since the picture would then cover the screen for good.
-RectTransform AreaOf(const Json* rect, std::string_view key) {
+// A rectangle of the picture, [x, y, w, h] from its top left corner, y downwards, as the dialog gives it.
+struct Area {
+  Vec2 corner;
+  Vec2 size;
+};
+
+Area AreaOf(const Json* rect, std::string_view key) {
   const auto refuse = [&key] {
     return std::invalid_argument(fmt::format(R"("{}" is not [x, y, w, h])", key));
   };
@@ -41,8 +45,27 @@ RectTransform AreaOf(const Json* rect, std::string_view key) {
   }
   const auto [x, y, w, h] = numbers;
   if (w <= 0 || h <= 0) throw std::invalid_argument(fmt::format(R"("{}" has no size)", key));
-  return {
-      .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {x, -y}, .sizeDelta = {w, h}};
+  return {{x, y}, {w, h}};
+}
+
+// The part of an area that lies on a picture of this size, where a finger can reach it. An area wholly
+// outside the picture is refused, since the picture would then cover the screen for good.
+RectTransform AreaOn(Vec2 picture, const Area& area, std::string_view key) {
+  const Vec2 from = glm::max(area.corner, Vec2(0));
+  const Vec2 to = glm::min(area.corner + area.size, picture);
+  if (to.x <= from.x || to.y <= from.y)
+    throw std::invalid_argument(fmt::format(R"("{}" lies outside the picture)", key));
+  return {.anchorMin = {0, 1},
+          .anchorMax = {0, 1},
+          .pivot = {0, 1},
+          .position = {from.x, -from.y},
+          .sizeDelta = to - from};
+}
+
+// How much a picture must shrink to lie whole on the canvas, and so on the screen with both its areas.
+float FitOnCanvas(Vec2 picture, const Canvas& canvas) {
+  const Vec2 room = Vec2(Screen().safeArea.Size()) / canvas.ScaleFactor();
+  return std::min({1.0f, room.x / picture.x, room.y / picture.y});
 }
 
 const Json& RequiredPart(const Json& object, const std::string& key) {
@@ -105,14 +128,18 @@ void ObEventPopupDraw::CreateImageEventPopup() {
 Routine ObEventPopupDraw::ShowPicture(std::shared_ptr<ObEventPopupDraw> self, std::string url) {
   TexturePtr picture = co_await Web().GetPicture(url);
   if (!picture) co_return;
-  self->CreateImage(std::move(picture), self->joEventPopupDialogType.at("ok_rect"),
-                    self->joEventPopupDialogType.at("close_rect"));
+  try {
+    self->CreateImage(std::move(picture), self->joEventPopupDialogType.at("ok_rect"),
+                      self->joEventPopupDialogType.at("close_rect"));
+  } catch (const std::exception& error) {
+    LogWarning("The event's image cannot be drawn, so nothing shows: {}", error.what());
+  }
 }
 
 void ObEventPopupDraw::CreateImage(TexturePtr texture, const Json& jtOKRect, const Json& jtCloseRect) {
-  const RectTransform okArea = AreaOf(&jtOKRect, "ok_rect");
-  const RectTransform closeArea = AreaOf(&jtCloseRect, "close_rect");
   const Vec2 size = texture->Size();
+  const RectTransform okArea = AreaOn(size, AreaOf(&jtOKRect, "ok_rect"), "ok_rect");
+  const RectTransform closeArea = AreaOn(size, AreaOf(&jtCloseRect, "close_rect"), "close_rect");
   Object& root = Scenes().Current().AddChild("PopupCanvas");
   auto& canvas = root.Add<Canvas>();
   canvas.sortOrder = sortOrder;
@@ -126,7 +153,8 @@ void ObEventPopupDraw::CreateImage(TexturePtr texture, const Json& jtOKRect, con
   dim.color = fadeColor;
   dim.raycastTarget = true;
 
-  Object& popup = root.AddChild("popup", {.sizeDelta = size});
+  // Its areas are in the picture's own units, so they shrink with it.
+  Object& popup = root.AddChild("popup", {.sizeDelta = size, .scale = Vec2(FitOnCanvas(size, canvas))});
   auto& image = popup.Add<Image>();
   image.sprite = MakeSprite(std::move(texture));
   image.fit = Fit::Stretch;
@@ -157,10 +185,20 @@ void ObEventPopupModule::ShowPopup() {
   const auto& events = *ObPatchDataContainer::joEventListData;
   if (!events) return;
   joOrignEventList = *events;
+  // Once for the whole scan: a server's file may hold a great many events, and the history does not change
+  // while they are checked.
+  try {
+    ObEventPopupHistoryFileManager::ReadEventHistoryFile();
+  } catch (const std::exception& error) {
+    LogWarning("Parsing json error : {}", error.what());
+    return;
+  }
   for (const Json& object : joOrignEventList) {
     try {
       ObEventPopupInfo event(&object);
-      const bool isShowable = ObEventPopupConditionChecker(event, eventPopupUserData).IsValidShow();
+      const bool isShowable =
+          ObEventPopupConditionChecker(event, eventPopupUserData, ObEventPopupConditionChecker::HistoryRead())
+              .IsValidShow();
       if (isShowable) CheckRecordable(event, eventPopupUserData.presentDateTime);
       (isShowable ? lstEventPopup : lstPromoEventPopup).push_back(std::move(event));
     } catch (const std::exception& error) {

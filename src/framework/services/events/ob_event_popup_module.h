@@ -28,8 +28,9 @@ class ObEventPopupDraw : public std::enable_shared_from_this<ObEventPopupDraw> {
   void DrawPopup();
   void CreateAlertEventPopup();
   void CreateImageEventPopup();
-  // Rectangles are [x, y, w, h] in canvas units from the picture's top left corner, y downwards. Throws for
-  // one that is not, or that has no size, before it builds anything.
+  // Rectangles are [x, y, w, h] in canvas units from the picture's top left corner, y downwards. A picture
+  // larger than the screen shrinks to fit it, its areas with it, and an area is cut to the picture. Throws
+  // for one that is not a rectangle, has no size or lies outside the picture, before it builds anything.
   void CreateImage(engine::TexturePtr texture, const Json& jtOKRect, const Json& jtCloseRect);
   void OnOKBtn() { Close(true); }
   void OnCloseBtn() { Close(false); }
