@@ -27,7 +27,9 @@ void CheckPng(int status) {
   if (status != SPNG_OK) throw PictureError(fmt::format("Bad PNG: {}", spng_strerror(status)));
 }
 
-// What must be read whole before it can be shrunk may be at most this many times the pixels asked for.
+// How many times the pixels asked for a picture may have. Shrinking one still takes time for each of its
+// pixels, and one that must be read whole first also the memory.
+constexpr std::int64_t shrinkAllowance = 64;
 constexpr std::int64_t wholeReadAllowance = 16;
 
 std::int64_t PixelsIn(IVec2 size) { return static_cast<std::int64_t>(size.x) * size.y; }
@@ -38,8 +40,8 @@ int ShrinkFactor(IVec2 size, IVec2 largest) {
   return std::max({1, over(size.x, largest.x), over(size.y, largest.y)});
 }
 
-void RefuseWholeRead(IVec2 size, IVec2 largest, std::string_view kind) {
-  if (PixelsIn(size) > wholeReadAllowance * PixelsIn(largest)) {
+void RefuseFarLarger(IVec2 size, IVec2 largest, std::int64_t allowance, std::string_view kind) {
+  if (PixelsIn(size) > allowance * PixelsIn(largest)) {
     throw PictureError(fmt::format("A {} of {} x {} pixels is far larger than needed", kind, size.x, size.y));
   }
 }
@@ -153,12 +155,13 @@ Texture DecodePng(std::string_view bytes, std::optional<IVec2> largest = std::nu
   const IVec2 size = reader.Size();
   const int factor = largest ? ShrinkFactor(size, *largest) : 1;
   if (factor == 1 || reader.IsInterlaced()) {
-    if (factor > 1) RefuseWholeRead(size, *largest, "interlaced PNG");
+    if (factor > 1) RefuseFarLarger(size, *largest, wholeReadAllowance, "interlaced PNG");
     Texture texture(size);
     const PixelRows rows = texture.Edit(texture.Bounds());
     reader.ReadRows({}, IntoRows{texture, rows});
     return Shrunk(std::move(texture), factor);
   }
+  RefuseFarLarger(size, *largest, shrinkAllowance, "PNG");
   Shrinker shrinker(size, factor);
   std::vector<Rgba> row(size.x);
   reader.ReadRows(row, IntoShrinker{shrinker});
@@ -228,7 +231,10 @@ Texture DecodeJpeg(std::string_view bytes, std::optional<IVec2> largest = std::n
   if (largest && ShrinkFactor(checked, *largest) > 1) {
     // A progressive picture is held whole while it is read, whatever the scale.
     const auto frame = FindJpegFrame(bytes);
-    if (!frame || frame->isProgressive) RefuseWholeRead(checked, *largest, "progressive JPEG");
+    if (!frame || frame->isProgressive) {
+      RefuseFarLarger(checked, *largest, wholeReadAllowance, "progressive JPEG");
+    }
+    RefuseFarLarger(checked, *largest, shrinkAllowance, "JPEG");
     scale = JpegScale(checked, *largest);
   }
   const IVec2 size(TJSCALED(checked.x, scale), TJSCALED(checked.y, scale));

@@ -89,7 +89,7 @@ TEST(Codecs, ALargePictureIsReadNoLargerThanAsked) {
   } cases[] = {
       {FixtureBytes("halves-2048x1024.jpg"), {512, 512}, {512, 256}},
       {FixtureBytes("halves-2048x1024.jpg"), {300, 300}, {256, 128}},
-      {FixtureBytes("halves-2048x1024.jpg"), {100, 100}, {86, 43}},
+      {FixtureBytes("halves-2048x1024.jpg"), {200, 200}, {128, 64}},
       {FixtureBytes("halves-2048x1024.jpg"), {2048, 1024}, {2048, 1024}},
       {FixtureBytes("halves-progressive-2048x1024.jpg"), {512, 512}, {512, 256}},
       {FixtureBytes("halves-interlaced-2048x1024.png"), {600, 600}, {512, 256}},
@@ -130,11 +130,19 @@ TEST(Codecs, AShrunkPixelAveragesWhatItStandsFor) {
   EXPECT_EQ(read.At(2, 0), blue);
 }
 
-// Those would have to be held whole at their full size first.
-TEST(Codecs, AFarLargerPictureThatCannotBeShrunkAsItIsReadIsRefused) {
-  for (const char* name : {"halves-progressive-2048x1024.jpg", "halves-interlaced-2048x1024.png"}) {
-    EXPECT_THROW((void)DecodePicture(FixtureBytes(name), {256, 256}), PictureError) << name;
+// Reading them would take long, and those that cannot be shrunk as they are read much memory too.
+TEST(Codecs, AFarLargerPictureIsRefused) {
+  const std::string png = EncodePng(Texture({2049, 1024}));
+  const std::pair<std::string, IVec2> cases[] = {
+      {FixtureBytes("halves-progressive-2048x1024.jpg"), {256, 256}},
+      {FixtureBytes("halves-interlaced-2048x1024.png"), {256, 256}},
+      {FixtureBytes("halves-2048x1024.jpg"), {128, 128}},
+      {png, {128, 256}},
+  };
+  for (const auto& [bytes, largest] : cases) {
+    EXPECT_THROW((void)DecodePicture(bytes, largest), PictureError) << largest.x << " x " << largest.y;
   }
+  EXPECT_EQ(DecodePicture(png, {129, 256}).Size(), IVec2(129, 64));
 }
 
 TEST(Codecs, APictureStatesItsSize) {
