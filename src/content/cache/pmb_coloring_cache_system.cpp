@@ -16,10 +16,10 @@ using namespace engine;
 
 namespace {
 
-Task<TexturePtr> FetchPicture(std::string url, PictureRunPtr run) {
+Task<TexturePtr> FetchPicture(std::string url, PictureRunPtr run, IVec2 largest = largestPictureShown) {
   std::string bytes = co_await FetchPictureBytes(url, std::move(run));
-  auto picture = Workers().Run([bytes = std::move(bytes), &pool = PicturePool::Instance()] {
-    return pool.Keep(std::make_shared<Texture>(DecodePicture(bytes)));
+  auto picture = Workers().Run([bytes = std::move(bytes), largest, &pool = PicturePool::Instance()] {
+    return pool.Keep(std::make_shared<Texture>(DecodePicture(bytes, largest)));
   });
   co_await Ready(picture);
   co_return picture.get();
@@ -74,7 +74,7 @@ void PMBColoringCacheSystem::CacheBanner(const std::optional<MainBanner>& banner
 }
 
 Routine PMBColoringCacheSystem::AddBanner(ObMainBanner banner) {
-  const TexturePtr picture = co_await FetchPicture(banner.image, pictureRun);
+  const TexturePtr picture = co_await FetchPicture(banner.image, pictureRun, largestBannerShown);
   AddAt(m_bannerCache, banner.order, {banner, picture});
   LoadingProgress::IncreaseCachedNum();
 }

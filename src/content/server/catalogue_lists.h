@@ -18,6 +18,7 @@ inline Pictures PicturesOf(engine::TexturePtr picture) { return picture ? Pictur
 
 struct BannerList {
   using Element = Banner;
+  static constexpr engine::IVec2 largestShown = largestBannerShown;
 
   static Addresses AddressesOf(const Banner& banner) { return {banner.image}; }
   bool HasAnswer(const std::string& hash) const {
@@ -40,6 +41,7 @@ struct BannerList {
 
 struct HomeList {
   using Element = HomeContentData;
+  static constexpr engine::IVec2 largestShown = largestPictureShown;
 
   static Addresses AddressesOf(const HomeContentData& page) { return {page.thumbnail}; }
   bool HasAnswer(const std::string& hash) const { return files.GetHomeJSON(hash).has_value(); }
@@ -58,6 +60,7 @@ struct HomeList {
 
 struct FilterList {
   using Element = Category;
+  static constexpr engine::IVec2 largestShown = largestPictureShown;
 
   static Addresses AddressesOf(const Category& category) { return {category.img, category.img_pressed}; }
   bool HasAnswer(const std::string& hash) const { return files.GetCategoryFilterJSON(hash).has_value(); }
@@ -83,6 +86,7 @@ struct FilterList {
 // It has no Add(): a category's pages enter the catalogue all together.
 struct PageList {
   using Element = ColoringContent;
+  static constexpr engine::IVec2 largestShown = largestPictureShown;
 
   explicit PageList(std::string id) : categoryID(std::move(id)) {}
 

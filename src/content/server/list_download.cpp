@@ -21,11 +21,11 @@ Task<std::vector<std::string>> DownloadAll(Addresses addresses, PictureRunPtr ru
   co_return downloads;
 }
 
-Pictures DecodeAll(const std::vector<std::string>& downloads, const std::string& id) {
+Pictures DecodeAll(const std::vector<std::string>& downloads, const std::string& id, IVec2 largest) {
   try {
     Pictures pictures;
     for (const std::string& bytes : downloads)
-      pictures.push_back(std::make_shared<Texture>(DecodePicture(bytes)));
+      pictures.push_back(std::make_shared<Texture>(DecodePicture(bytes, largest)));
     return pictures;
   } catch (const PictureError& error) {
     LogWarning("[Content] No picture for {}: {}", id, error.what());

@@ -19,7 +19,8 @@ namespace detail {
 
 // One after the other. What did not arrive is empty.
 engine::Task<std::vector<std::string>> DownloadAll(Addresses addresses, PictureRunPtr run);
-[[nodiscard]] Pictures DecodeAll(const std::vector<std::string>& downloads, const std::string& id);
+[[nodiscard]] Pictures DecodeAll(const std::vector<std::string>& downloads, const std::string& id,
+                                 engine::IVec2 largest);
 [[nodiscard]] Pictures KeepAll(Pictures pictures, PicturePool& pool);
 // False, with a log line, if the save throws.
 [[nodiscard]] bool Stored(const std::function<void()>& save, const std::string& id);
@@ -30,7 +31,7 @@ engine::Task<std::future<Pictures>> Download(List list, typename List::Element e
   auto downloads = co_await DownloadAll(List::AddressesOf(element), std::move(run));
   co_return engine::Workers().Run(
       [list, id = element.id, downloads = std::move(downloads), &pool = PicturePool::Instance()] {
-        Pictures pictures = DecodeAll(downloads, id);
+        Pictures pictures = DecodeAll(downloads, id, List::largestShown);
         if (!pictures.empty() && !Stored([&] { list.Save(id, pictures); }, id)) pictures.clear();
         return KeepAll(std::move(pictures), pool);
       });

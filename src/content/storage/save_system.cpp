@@ -126,22 +126,23 @@ void SaveSystem::SaveCategoryContentJSON(Name hashValue, Name categoryID, std::s
 }
 
 TexturePtr SaveSystem::GetMainBannerTexture(Name fileName) const {
-  return ReadPicture(FileIn(MAINBANNER_SAVE_FOLDER(), fileName));
+  return ReadPicture(FileIn(MAINBANNER_SAVE_FOLDER(), fileName), largestBannerShown);
 }
 
 TexturePtr SaveSystem::GetHomeTexture(Name fileName) const {
-  return ReadPicture(FileIn(HOME_SAVE_FOLDER(), fileName));
+  return ReadPicture(FileIn(HOME_SAVE_FOLDER(), fileName), largestPictureShown);
 }
 
 std::optional<CategoryFilterTextureGroup> SaveSystem::GetCategoryFilterTextures(Name fileName) const {
-  CategoryFilterTextureGroup icons{ReadPicture(FileIn(CATEGORYFILTER_SAVE_FOLDER(), fileName)),
-                                   ReadPicture(FileIn(CATEGORYFILTER_SAVE_FOLDER(), fileName, PRESSED))};
+  CategoryFilterTextureGroup icons{
+      ReadPicture(FileIn(CATEGORYFILTER_SAVE_FOLDER(), fileName), largestPictureShown),
+      ReadPicture(FileIn(CATEGORYFILTER_SAVE_FOLDER(), fileName, PRESSED), largestPictureShown)};
   if (!icons.texture || !icons.pressedTexture) return std::nullopt;
   return icons;
 }
 
 TexturePtr SaveSystem::GetCategoryContentTexture(Name categoryID, Name fileName) const {
-  return ReadPicture(FileIn(CategoryFolder(categoryID), fileName));
+  return ReadPicture(FileIn(CategoryFolder(categoryID), fileName), largestPictureShown);
 }
 
 void SaveSystem::SaveMainBannerTexture(Name fileName, const Texture& texture) const {

@@ -11,6 +11,11 @@
 
 namespace content {
 
+// No catalogue picture is shown larger than these on any screen the app lays out, so none is kept larger,
+// however many pixels the server sends: a banner spans a tablet's width, the rest are thumbnails and icons.
+inline constexpr engine::IVec2 largestBannerShown{1536, 768};
+inline constexpr engine::IVec2 largestPictureShown{512, 512};
+
 struct CategoryFilterTextureGroup {
   engine::TexturePtr texture;
   engine::TexturePtr pressedTexture;

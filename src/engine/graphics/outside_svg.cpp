@@ -1,7 +1,10 @@
 #include "engine/graphics/outside_svg.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 #include <vector>
@@ -15,6 +18,9 @@ namespace {
 
 constexpr std::string_view helperName = "coloring-draw";
 constexpr HelperLimits drawingLimits{.work = std::chrono::seconds(2), .wait = std::chrono::seconds(5)};
+// What the library may take for a drawing besides the picture it draws into and its copy: a page needs a few
+// tens of megabytes. Past it the helper fails, so that no drawing can take more, however it is made.
+constexpr std::size_t drawingMemory = 128 << 20;
 constexpr int requestDescriptor = 3;
 constexpr int answerDescriptor = 4;
 
@@ -38,6 +44,14 @@ Header& HeaderOf(const SharedFile& file) {
 
 std::span<std::byte> After(const SharedFile& file, std::size_t header) {
   return file.Bytes().subspan(header);
+}
+
+// The shared files are not counted, being no private memory.
+void LimitMemory(IVec2 size) {
+  const auto pixelBytes = static_cast<rlim_t>(std::max(size.x, 0)) * std::max(size.y, 0) * sizeof(Rgba);
+  const rlimit limit{drawingMemory + 2 * pixelBytes, drawingMemory + 2 * pixelBytes};
+  if (setrlimit(RLIMIT_DATA, &limit) != 0)
+    throw std::system_error(errno, std::generic_category(), "No memory limit");
 }
 
 }  // namespace
@@ -73,6 +87,7 @@ int ServeOutsideSvg() {
     const SharedFile answer = SharedFile::Open(answerDescriptor);
     try {
       const Request asked = HeaderOf<Request>(request);
+      LimitMemory({asked.width, asked.height});
       const auto sent = After(request, sizeof(Request));
       const auto text = sent.first(std::min<std::size_t>(asked.textSize, sent.size()));
       const Texture picture =

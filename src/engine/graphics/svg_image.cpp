@@ -9,6 +9,7 @@
 #include "engine/core/ascii.h"
 #include "engine/graphics/cairo_canvas.h"
 #include "engine/graphics/codecs.h"
+#include "engine/graphics/inline_pictures.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,9 @@ constexpr std::size_t maxTextBytes = 16 << 20;
 constexpr std::size_t maxReferences = 256;
 constexpr std::string_view gzipSignature = "\x1F\x8B";
 constexpr double cssDotsPerInch = 96;
+// The library unpacks a picture inside the drawing whole, whatever size it is drawn at, and a small text can
+// hold a huge picture of one colour. These are more pixels than any page needs.
+constexpr std::int64_t maxInlinePixels = 2048 * 2048;
 // What percentages refer to in a drawing that states no size.
 constexpr RsvgRectangle defaultViewport{0, 0, 1024, 1024};
 
@@ -82,6 +86,8 @@ SvgImage::SvgImage(std::string_view text) : document_(std::make_unique<Document>
   // The library would unpack compressed text to any length.
   if (text.empty() || text.starts_with(gzipSignature)) Fail(nullptr);
   CheckReferences(text);
+  if (InlinePicturePixels(text) > maxInlinePixels)
+    throw PictureError("The SVG text holds pictures that are too large");
 
   // With no base address the library refuses every reference that leads outside the text.
   GError* error = nullptr;

@@ -153,15 +153,28 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   }
 }
 
-TexturePtr ReadPicture(const fs::path& path) {
+namespace {
+
+template <class Decode>
+TexturePtr ReadPictureWith(const fs::path& path, Decode decode) {
   const auto bytes = ReadFile(path);
   if (!bytes) return nullptr;
   try {
-    return std::make_shared<Texture>(DecodePicture(*bytes));
+    return std::make_shared<Texture>(decode(*bytes));
   } catch (const PictureError& error) {
     LogWarning("Cannot read {}: {}", path.string(), error.what());
     return nullptr;
   }
+}
+
+}  // namespace
+
+TexturePtr ReadPicture(const fs::path& path) {
+  return ReadPictureWith(path, [](std::string_view bytes) { return DecodePicture(bytes); });
+}
+
+TexturePtr ReadPicture(const fs::path& path, IVec2 largest) {
+  return ReadPictureWith(path, [largest](std::string_view bytes) { return DecodePicture(bytes, largest); });
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) { StagedFile(path, bytes).Commit(); }

@@ -15,6 +15,8 @@ namespace engine {
 [[nodiscard]] std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // None when the file is missing or is no whole PNG or JPEG picture.
 [[nodiscard]] TexturePtr ReadPicture(const std::filesystem::path& path);
+// The same, shrunk as it is read to fit `largest` (see DecodePicture).
+[[nodiscard]] TexturePtr ReadPicture(const std::filesystem::path& path, IVec2 largest);
 
 // Makes the folders and replaces the file in one step, so that it survives a kill or a power cut either old
 // or new. A failure throws std::system_error and leaves the old file.

@@ -146,7 +146,7 @@ void HomeButtonManager::SetTextureToBtn(const TexturePtr& tex) {
 }
 
 void HomeButtonManager::SetLocalTextureToBtn(const std::string& thumbnailBytes) {
-  SetTextureToBtn(std::make_shared<Texture>(DecodePicture(thumbnailBytes)));
+  SetTextureToBtn(std::make_shared<Texture>(DecodePicture(thumbnailBytes, content::largestPictureShown)));
 }
 
 Routine HomeButtonManager::FetchPicture(std::string url) {
@@ -187,7 +187,7 @@ void CollectionButtonManager::SetTextureToBtn(const TexturePtr& tex) {
 Routine MainBannerButtonManager::FetchPicture(std::string url) {
   try {
     const std::string bytes = co_await content::FetchBytes(url);
-    texRef = std::make_shared<Texture>(DecodePicture(bytes));
+    texRef = std::make_shared<Texture>(DecodePicture(bytes, content::largestBannerShown));
     if (thumbnailImg) thumbnailImg->sprite = ColoringUtility::ConvertTextureToSprite(texRef);
   } catch (const std::exception& error) {
     LogWarning("[MainBannerButtonManager] {}", error.what());

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "scenes/device/device_screens.h"
 #include "support/content_server_fixture.h"
+#include "support/temp_folder.h"
 
 namespace content::older {
 namespace {
@@ -70,6 +71,24 @@ TEST_F(OlderCatalogue, IsWholeWhenItsThreePartsAreDone) {
   ASSERT_TRUE(RunUntil(
       [&] { return icons.contains("k2") && icons.at("k2").texRef && icons.at("k2").pressedTexRef; }));
   EXPECT_EQ(icons.at("k2").pressedTexRef->Width(), std::ssize("k2-pressed"));
+}
+
+// A server's picture may be small on the wire and huge once read.
+TEST_F(OlderCatalogue, KeepsAPictureNoLargerThanItIsShown) {
+  const std::string huge = EncodePng(Texture({2000, 1000}, whitePixel));
+  server.Answer("/banner/b1.png", ReadFile(support::Fixture("halves-2048x1024.jpg")).value());
+  server.Answer("/home/c1.png", huge);
+  server.Answer("/icon/k1.png", huge);
+  server.Answer("/k2/c2.png", huge);
+  ASSERT_TRUE(Fill());
+  auto& icons = cache->GetCategoryFilters();
+  ASSERT_TRUE(RunUntil([&] { return icons.contains("k1") && icons.at("k1").texRef; }));
+
+  EXPECT_EQ(cache->GetMainBannerCache().at(0).texRef->Size(), IVec2(1536, 768));
+  EXPECT_EQ(cache->GetHomeCollectionCache().at(0).thumbnailTexData->Size(), IVec2(500, 250));
+  EXPECT_EQ(icons.at("k1").texRef->Size(), IVec2(500, 250));
+  EXPECT_EQ(cache->GetCategoryContentCache().at(1).categoryCacheList.at(0).thumbnailTexData->Size(),
+            IVec2(500, 250));
 }
 
 TEST_F(OlderCatalogue, EveryPartEndsWhateverFails) {

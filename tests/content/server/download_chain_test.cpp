@@ -3,11 +3,13 @@
 #include "content/server/server_data_cache_manager.h"
 #include "content/storage/coloring_cache_data_store_manager.h"
 #include "content/storage/save_system.h"
+#include "engine/graphics/codecs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/web/web.h"
 #include "framework/app/coloring_parameters.h"
 #include "support/content_server_fixture.h"
+#include "support/temp_folder.h"
 
 namespace content {
 namespace {
@@ -161,6 +163,33 @@ TEST_F(DownloadChain, ALaterStartFetchesOnlyWhatChangedOrWasDamaged) {
 
   RunChain();
   EXPECT_THAT(pictureRequests(), IsEmpty());
+}
+
+// A server's picture may be small on the wire and huge once read. What is kept and stored is no larger than
+// it is shown, also what a start of an earlier version stored at the server's size.
+TEST_F(DownloadChain, APictureIsKeptAndStoredNoLargerThanItIsShown) {
+  const std::string huge = EncodePng(Texture({2000, 1000}, whitePixel));
+  server.Answer("/banner/b1.png", ReadFile(support::Fixture("halves-2048x1024.jpg")).value());
+  server.Answer("/home/c1.png", huge);
+  server.Answer("/k1/c2.png", huge);
+  RunChain();
+  const auto sizes = [this] {
+    const auto& cache = ContentCacheStorageManager::Instance();
+    return std::vector<IVec2>{cache.GetMainBannerCache().at(0).Thumbnail()->Size(),
+                              cache.GetHomeContentCache().at(0).Thumbnail()->Size(),
+                              cache.GetCategoryContentCache("k1")->at(1).Thumbnail()->Size()};
+  };
+  const std::vector<IVec2> shown{{1536, 768}, {500, 250}, {500, 250}};
+  EXPECT_EQ(sizes(), shown);
+  for (const auto& [file, size] : {std::pair("MainBanner/b1", shown[0]), std::pair("Home/c1", shown[1]),
+                                   std::pair("Category/Content/k1/c2", shown[2])}) {
+    EXPECT_EQ(DecodePicture(ReadFile(Cache() / file).value()).Size(), size) << file;
+  }
+
+  WriteFile(Cache() / "Home/c1", huge);
+  RunChain();
+  EXPECT_THAT(server.TakePaths(), Not(Contains("/home/c1.png")));
+  EXPECT_EQ(sizes(), shown);
 }
 
 TEST_F(DownloadChain, AFailedOrRubbishAnswerCostsOnlyItsOwnPartAndOnlyOnce) {

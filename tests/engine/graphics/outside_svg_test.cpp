@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "engine/core/base64.h"
 #include "engine/graphics/codecs.h"
 #include "engine/graphics/svg_image.h"
 
@@ -53,6 +54,24 @@ TEST(OutsideSvg, FailsAsSvgImageDoes) {
     EXPECT_THAT(error.what(), testing::HasSubstr("SVG")) << "the helper's reason comes back";
   }
   EXPECT_THROW((void)DrawOutsideSvg(Svg("", ""), {30000, 30000}), PictureError);
+}
+
+// The pictures are unpacked whole, whatever the size drawn, so one that is too large would take gigabytes.
+TEST(OutsideSvg, RefusesADrawingWhosePicturesNeedMoreMemoryThanAPageMay) {
+  const auto drawingWith = [](int side) {
+    const std::string png = EncodePng(Texture({side, side}, whitePixel));
+    return Svg(
+        "viewBox='0 0 64 64'",
+        fmt::format("<image width='64' height='64' href='data:image/png;base64,{}'/>", EncodeBase64(png)));
+  };
+  const Texture drawn = DrawOutsideSvg(drawingWith(64), {16, 16});
+  EXPECT_EQ(drawn.At(8, 8), whitePixel);
+  try {
+    (void)DrawOutsideSvg(drawingWith(2049), {16, 16});
+    ADD_FAILURE() << "drawn";
+  } catch (const PictureError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("too large"));
+  }
 }
 
 TEST(OutsideSvg, GivesUpDrawingsThatWouldKeepItBusy) {
