@@ -175,6 +175,16 @@ TEST_P(CatalogueRoad, PagesThatDidNotArriveAreFetchedOnALaterVisit) {
   EXPECT_THAT(Shown({"c1", "c2"}), ElementsAre("c1", "c2"));
 }
 
+TEST_P(CatalogueRoad, TheFirstCategoryWhosePagesFailedIsFetchedWhenTheLibraryOpens) {
+  server.Fail("/api/v1/category/k1");
+  Enter();
+  EXPECT_FALSE(IsVisible("toast")) << "nothing is said while the library is not shown";
+  Publish();
+  Do("tap colorToggleBtn\nwait 1");
+  EXPECT_THAT(Shown({"c1", "c2"}), ElementsAre("c1", "c2"));
+  EXPECT_TRUE(IsRinged("k1"));
+}
+
 TEST_P(CatalogueRoad, ADragThatBeginsOnACategoryIsNoTap) {
   Enter();
   Do("tap colorToggleBtn\nwait 0.5");

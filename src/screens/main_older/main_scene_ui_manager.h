@@ -167,6 +167,7 @@ class MainSceneUIManager : public engine::Component {
   void ShowLibraryContent();
   void OnFilterClick(const std::string& categoryID);
   void OnCategoryFetched(const std::string& categoryID);
+  [[nodiscard]] bool IsLibraryShown() const;
   // None for a category without pages.
   [[nodiscard]] std::vector<content::older::CategoryCache>* PagesOf(const std::string& categoryID) const;
   [[nodiscard]] engine::Object& LibrarySlot(std::size_t index);

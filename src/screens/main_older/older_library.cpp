@@ -257,6 +257,7 @@ std::vector<CategoryCache>* MainSceneUIManager::PagesOf(const std::string& categ
 
 // A category whose pages did not all arrive is fetched again: with none, under the loading panel, and if that
 // fails the child is told and the grid and the filters go back to what was shown; with some, behind them.
+// While the library is hidden, all this happens without a word.
 void MainSceneUIManager::AlignCategoryContentSubView(const std::string& categoryID) {
   if (!pmbccSystem) return;
   wantedCategoryID_ = categoryID;
@@ -267,10 +268,14 @@ void MainSceneUIManager::AlignCategoryContentSubView(const std::string& category
   }
   if (pmbccSystem->IsCategoryComplete(categoryID) && hasPages) return;
   if (!isNetworkConnect || !completingCategories_.insert(categoryID).second) return;
-  if (!hasPages) ActivateLoadingPanel(true);
+  if (!hasPages && IsLibraryShown()) ActivateLoadingPanel(true);
   pmbccSystem->CompleteCategory(categoryID, [self = Handle<MainSceneUIManager>(this), categoryID](bool) {
     if (self) self->OnCategoryFetched(categoryID);
   });
+}
+
+bool MainSceneUIManager::IsLibraryShown() const {
+  return coloringPanel && coloringPanel->IsActiveInHierarchy();
 }
 
 void MainSceneUIManager::OnCategoryFetched(const std::string& categoryID) {
@@ -284,7 +289,7 @@ void MainSceneUIManager::OnCategoryFetched(const std::string& categoryID) {
     }
     return;
   }
-  ReportDownloadFailure();
+  if (IsLibraryShown()) ReportDownloadFailure();
   if (!isWanted) return;
   wantedCategoryID_ = shownCategoryID_;
   if (MainPanelMemorizer* memory = FindPanelMemorizer(); memory && memory->categoryID == categoryID)
