@@ -37,36 +37,47 @@ void ContentServer<Base>::Publish() {
   }
 }
 
+namespace {
+
+int OrderAt(const std::vector<int>& orders, std::size_t i) {
+  return orders.empty() ? static_cast<int>(i) : orders.at(i);
+}
+
+}  // namespace
+
 template <class Base>
-void ContentServer<Base>::PublishBanners(const std::string& hash, const Ids& ids) {
+void ContentServer<Base>::PublishBanners(const std::string& hash, const Ids& ids, const Orders& orders) {
   MainBanner answer{hash};
-  for (int order = 0; const auto& id : ids)
-    answer.banners.push_back({id, order++, PublishPicture("banner", id)});
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    answer.banners.push_back({ids[i], OrderAt(orders, i), PublishPicture("banner", ids[i])});
   server.Answer(bannersPath, ToString(answer));
 }
 
 template <class Base>
-void ContentServer<Base>::PublishHome(const std::string& hash, const Ids& ids) {
+void ContentServer<Base>::PublishHome(const std::string& hash, const Ids& ids, const Orders& orders) {
   HomeContent answer{hash};
-  for (int order = 0; const auto& id : ids) answer.data.push_back({id, PublishPicture("home", id), order++});
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    answer.data.push_back({ids[i], PublishPicture("home", ids[i]), OrderAt(orders, i)});
   server.Answer(homePath, ToString(answer));
 }
 
 template <class Base>
-void ContentServer<Base>::PublishCategories(const std::string& hash, const Ids& ids) {
+void ContentServer<Base>::PublishCategories(const std::string& hash, const Ids& ids, const Orders& orders) {
   CategoryFilter answer{hash};
-  for (int order = 0; const auto& id : ids) {
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const std::string& id = ids[i];
     answer.categories.push_back(
-        {id, PublishPicture("icon", id), PublishPicture("icon", id + "-pressed"), id, order++});
+        {id, PublishPicture("icon", id), PublishPicture("icon", id + "-pressed"), id, OrderAt(orders, i)});
   }
   server.Answer(categoriesPath, ToString(answer));
 }
 
 template <class Base>
-void ContentServer<Base>::PublishPages(const std::string& category, const std::string& hash, const Ids& ids) {
+void ContentServer<Base>::PublishPages(const std::string& category, const std::string& hash, const Ids& ids,
+                                       const Orders& orders) {
   CategoryContent answer{hash};
-  for (int order = 0; const auto& id : ids)
-    answer.contents.push_back({id, PublishPicture(category, id), order++});
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    answer.contents.push_back({ids[i], PublishPicture(category, ids[i]), OrderAt(orders, i)});
   server.Answer("/api/v1/category/" + category, ToString(answer));
 }
 

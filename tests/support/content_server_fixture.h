@@ -24,12 +24,15 @@ class ContentServer : public Base {
 
   // Answers every path of the catalogue properly again.
   void Publish();
-  // Each answers one list, with elements of these ids in this order, and their pictures.
+  // Each answers one list, with elements of these ids in this order, and their pictures. Without orders they
+  // run 0, 1, 2, ...
   using Ids = std::vector<std::string>;
-  void PublishBanners(const std::string& hash, const Ids& ids);
-  void PublishHome(const std::string& hash, const Ids& ids);
-  void PublishCategories(const std::string& hash, const Ids& ids);
-  void PublishPages(const std::string& category, const std::string& hash, const Ids& ids);
+  using Orders = std::vector<int>;
+  void PublishBanners(const std::string& hash, const Ids& ids, const Orders& orders = {});
+  void PublishHome(const std::string& hash, const Ids& ids, const Orders& orders = {});
+  void PublishCategories(const std::string& hash, const Ids& ids, const Orders& orders = {});
+  void PublishPages(const std::string& category, const std::string& hash, const Ids& ids,
+                    const Orders& orders = {});
 
   TestServer server;
 

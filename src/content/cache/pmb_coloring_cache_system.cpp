@@ -102,17 +102,13 @@ void PMBColoringCacheSystem::SetCategoryFilterCache(const std::optional<Category
   for (const ObCategory& category : categorys->categories) {
     for (const bool isPressed : {false, true}) StartRoutine(AddIcon(category, isPressed));
   }
+  // The first by order, though the orders need not begin at 0.
+  *firstCategoryID = std::ranges::min(categorys->categories, {}, &ObCategory::order).id;
   const auto batch = std::make_shared<Batch>(SetCategoryCachedDoneEvent);
   for (const ObCategory& category : categorys->categories) {
-    if (category.order == 0) *firstCategoryID = category.id;
     // A second visit of the title fills the same list again rather than a copy of it.
-    const auto known =
-        std::ranges::find(categoryContentCacheList, category.id, &CategoryContentCache::categoryID);
-    if (known == categoryContentCacheList.end()) {
-      categoryContentCacheList.emplace_back(category.id);
-    } else {
-      known->categoryCacheList.clear();
-    }
+    CategoryEntry(category.id).categoryCacheList.clear();
+    incompleteCategories.erase(category.id);
     Launch(batch, AddCategory(category.id, batch), "Fail to Get Category Content: {}");
   }
 }
@@ -128,8 +124,17 @@ Routine PMBColoringCacheSystem::AddIcon(ObCategory category, bool isPressed) {
   }
 }
 
+CategoryContentCache& PMBColoringCacheSystem::CategoryEntry(const std::string& categoryID) {
+  const auto known =
+      std::ranges::find(categoryContentCacheList, categoryID, &CategoryContentCache::categoryID);
+  return known == categoryContentCacheList.end() ? categoryContentCacheList.emplace_back(categoryID) : *known;
+}
+
 Routine PMBColoringCacheSystem::AddCategory(std::string categoryID, BatchPtr batch) {
+  // Until the list is in.
+  incompleteCategories.insert(categoryID);
   const auto answer = co_await FetchCategory(categoryID);
+  incompleteCategories.erase(categoryID);
   LogInfo("Category-Content ID: {}", categoryID);
   const auto& pages = answer.record.contents;
   if (pages.empty()) {
@@ -143,11 +148,46 @@ Routine PMBColoringCacheSystem::AddCategory(std::string categoryID, BatchPtr bat
 }
 
 Routine PMBColoringCacheSystem::AddCategoryPage(std::string categoryID, ObCategoryContent page) {
-  const PagePictures found = co_await FetchPagePictures(page.id, page.thumbnail, pictureRun);
-  for (CategoryContentCache& category : categoryContentCacheList) {
-    if (category.categoryID != categoryID) continue;
-    category.AddCategoryCache({page, found.thumbnailTexData, found.texRef, found.storedFileName});
+  PagePictures found;
+  try {
+    found = co_await FetchPagePictures(page.id, page.thumbnail, pictureRun);
+  } catch (const std::exception&) {
+    incompleteCategories.insert(categoryID);
+    throw;
   }
+  CategoryEntry(categoryID)
+      .AddCategoryCache({page, found.thumbnailTexData, found.texRef, found.storedFileName});
+}
+
+// One page at a time, on a run of its own, since the start-up's may have given up.
+Routine PMBColoringCacheSystem::FetchMissingPages(std::string categoryID, std::function<void(bool)> done) {
+  const auto run = std::make_shared<PictureRun>();
+  bool isComplete = false;
+  try {
+    const auto answer = co_await FetchCategory(categoryID);
+    isComplete = true;
+    for (const ObCategoryContent& page : answer.record.contents) {
+      const auto& known = CategoryEntry(categoryID).categoryCacheList;
+      if (std::ranges::any_of(known, [&page](const CategoryCache& e) { return e.content.id == page.id; }))
+        continue;
+      try {
+        const PagePictures found = co_await FetchPagePictures(page.id, page.thumbnail, run);
+        CategoryEntry(categoryID)
+            .AddCategoryCache({page, found.thumbnailTexData, found.texRef, found.storedFileName});
+      } catch (const std::exception& error) {
+        LogWarning("[ERROR] Fail to Get Category Content Thumbnail: {}", error.what());
+        isComplete = false;
+      }
+    }
+  } catch (const std::exception& error) {
+    LogWarning("Fail to Get Category Content: {}", error.what());
+  }
+  if (isComplete) {
+    incompleteCategories.erase(categoryID);
+  } else {
+    incompleteCategories.insert(categoryID);
+  }
+  done(isComplete);
 }
 
 void PMBColoringCacheSystem::UpdateCollectionTex(int i, std::map<int, HomeContentCache>& recommendCache) {

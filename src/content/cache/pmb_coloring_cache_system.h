@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "content/cache/older_cache_entries.h"
 #include "content/server/content_requests.h"
@@ -22,7 +24,7 @@ using HashCategoryDoneEvent = engine::Event<bool, const std::optional<std::strin
 // it.
 class PMBColoringCacheSystem : public engine::Component {
  public:
-  // The category whose order is 0.
+  // The category of the lowest order.
   static inline engine::RunState<std::string> firstCategoryID;
   static inline engine::RunState<bool> firstLoad{true};
 
@@ -33,6 +35,15 @@ class PMBColoringCacheSystem : public engine::Component {
   void SetCategoryFilterCache(const std::optional<CategoryList>& categorys);
   // The pages of every category came with the list, so there is nothing to do.
   void SetCategoryContentCache(const std::string& /*categoryID*/) {}
+  // Whether every page of the category arrived with its thumbnail.
+  [[nodiscard]] bool IsCategoryComplete(const std::string& categoryID) const {
+    return !incompleteCategories.contains(categoryID);
+  }
+  // Fetches the category's list again and the pages of it that are missing; `done` is called with whether
+  // it has them all now, unless the component is gone first.
+  void CompleteCategory(std::string categoryID, std::function<void(bool)> done) {
+    StartRoutine(FetchMissingPages(std::move(categoryID), std::move(done)));
+  }
   // The pictures asked for from here on are one run: once one has timed out, the others are given up.
   void StartPictureRun() { pictureRun = std::make_shared<PictureRun>(); }
 
@@ -79,6 +90,8 @@ class PMBColoringCacheSystem : public engine::Component {
   engine::Routine AddCategory(std::string categoryID, BatchPtr batch);
   engine::Routine AddCategoryPage(std::string categoryID, ObCategoryContent page);
   engine::Routine CompareHash(std::string categoryID);
+  engine::Routine FetchMissingPages(std::string categoryID, std::function<void(bool)> done);
+  CategoryContentCache& CategoryEntry(const std::string& categoryID);
 
   std::map<int, BannerCache> m_bannerCache;
   std::map<int, HomeContentCache> collection_cache;
@@ -86,6 +99,7 @@ class PMBColoringCacheSystem : public engine::Component {
   std::map<std::string, std::map<int, CategoryCache>> category_cache;
   std::map<std::string, std::string> category_hash;
   std::vector<CategoryContentCache> categoryContentCacheList;
+  std::set<std::string> incompleteCategories;
   PictureRunPtr pictureRun = std::make_shared<PictureRun>();
 };
 

@@ -54,13 +54,21 @@ auto CollectPictured(Pages& pages) {
   };
 }
 
+// A list that lacks some thumbnails is kept until a later fetch brings them.
+void Keep(const std::string& categoryID, Pages pages, std::size_t listed) {
+  const bool isComplete = pages.size() == listed && std::ranges::all_of(pages, [](const auto& page) {
+                            return page.Thumbnail() != nullptr;
+                          });
+  ContentCacheStorageManager::Instance().SetCategoryContentCache(categoryID, std::move(pages), isComplete);
+}
+
 Routine SyncPages(std::string categoryID, PictureRunPtr run) {
   const auto answer = co_await FetchCategory(categoryID);
   const PageList list(categoryID);
   Pages pages;
   co_await SyncList(list, answer.record.hash, answer.text, answer.record.contents, CollectPictured(pages),
                     run);
-  ContentCacheStorageManager::Instance().SetCategoryContentCache(categoryID, std::move(pages));
+  Keep(categoryID, std::move(pages), answer.record.contents.size());
 }
 
 // Unlike at start-up, a stored list also shows the pages that have no picture.
@@ -79,7 +87,7 @@ Routine SyncPagesOnDemand(std::string categoryID) {
     pages.emplace_back(page, pictures.empty() ? nullptr : pictures[0]);
   };
   co_await LoadPictures(list, answer.record.contents, collect, run);
-  ContentCacheStorageManager::Instance().SetCategoryContentCache(categoryID, std::move(pages));
+  Keep(categoryID, std::move(pages), answer.record.contents.size());
 }
 
 }  // namespace
@@ -159,8 +167,9 @@ Routine DataDownloadManager::GetColoringContentDatas(std::string categoryID,
   const PageList list(categoryID);
   Pages pages;
   if (!run) run = std::make_shared<PictureRun>();
+  const std::size_t listed = coloringContents.size();
   co_await DownloadPictures(list, std::move(coloringContents), CollectPictured(pages), run);
-  ContentCacheStorageManager::Instance().SetCategoryContentCache(categoryID, pages);
+  Keep(categoryID, pages, listed);
   if (callback) callback(pages);
 }
 

@@ -48,12 +48,13 @@ void BannerButtonManager::RegisterBannerButtonEvent() {
 }
 
 void HomeBannerManager::SettingHomeBanner() {
+  // The banners by order, one to a slot, whatever their orders are.
   const auto& banners = ContentCacheStorageManager::Instance().GetMainBannerCache();
-  for (std::size_t i = 0; i < bannerObj.size(); ++i) {
-    const auto found = banners.find(static_cast<int>(i));
-    if (found != banners.end()) bannerObj[i]->SetBannerInfo(found->second);
+  auto next = banners.begin();
+  for (const auto& slot : bannerObj) {
+    if (next != banners.end()) slot->SetBannerInfo((next++)->second);
     // A slot that nothing fills is not shown.
-    bannerObj[i]->Owner().SetActive(bannerObj[i]->bannerInfo != nullptr);
+    slot->Owner().SetActive(slot->bannerInfo != nullptr);
   }
 }
 
@@ -114,11 +115,12 @@ void HomeContentManager::ShowLayout(bool tablet) {
 }
 
 void HomeContentManager::Fill(const std::vector<Handle<HomeContentButtonManager>>& buttons) {
+  // The pages by order, one to a button, whatever their orders are.
   const auto& pages = ContentCacheStorageManager::Instance().GetHomeContentCache();
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const auto found = pages.find(static_cast<int>(i));
-    if (found != pages.end()) buttons[i]->SetHomeContentData(found->second);
-    buttons[i]->Owner().SetActive(buttons[i]->contentCache != nullptr);
+  auto next = pages.begin();
+  for (const auto& button : buttons) {
+    if (next != pages.end()) button->SetHomeContentData((next++)->second);
+    button->Owner().SetActive(button->contentCache != nullptr);
   }
 }
 

@@ -25,7 +25,7 @@ class BannerButtonManager : public engine::Component {
   void RegisterBannerButtonEvent();
 };
 
-// Slot i shows the banner of order i.
+// The slots show the banners in order.
 class HomeBannerManager : public engine::Component {
  public:
   std::vector<engine::Handle<BannerButtonManager>> bannerObj;
@@ -68,7 +68,7 @@ class HomeContentButtonManager : public engine::Component {
   void HomeContentButtonClickEvent();
 };
 
-// The collection: one set of buttons for phones and one for tablets, button i showing the page of order i.
+// The collection: one set of buttons for phones and one for tablets, the buttons showing the pages in order.
 class HomeContentManager : public engine::Component {
  public:
   std::vector<engine::Handle<HomeContentButtonManager>> homeContentPhoneBtnManager;

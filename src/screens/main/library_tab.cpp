@@ -3,6 +3,7 @@
 #include "content/cache/content_cache_storage_manager.h"
 #include "content/server/data_download_manager.h"
 #include "content/storage/coloring_cache_data_store_manager.h"
+#include "engine/web/web.h"
 #include "framework/app/coloring_utility.h"
 #include "framework/sound/coloring_sound_manager.h"
 #include "framework/ui/loading_screen_manager.h"
@@ -23,6 +24,15 @@ void Place(Object& item, Vec2 scale) {
   item.transform.scale = scale;
 }
 
+// The first category by order whose pages are in memory, or none.
+std::string FirstFetchedCategory() {
+  const auto& cache = ContentCacheStorageManager::Instance();
+  for (const auto& [order, category] : cache.GetCategoryFilterCache()) {
+    if (cache.IsCategoryContentCacheExists(category.CategoryFilter().id)) return category.CategoryFilter().id;
+  }
+  return {};
+}
+
 }  // namespace
 
 void CategoryFilterPooledObject::SetThumbnail(const TexturePtr& tex) {
@@ -31,9 +41,13 @@ void CategoryFilterPooledObject::SetThumbnail(const TexturePtr& tex) {
 
 void CategoryFilterPooledObject::SetThumbnail(const TexturePtr& tex, const TexturePtr& pressedTex) {
   SetThumbnail(tex);
-  btn->spriteState = {.pressed = nullptr,
-                      .selected = ColoringUtility::ConvertTextureToSprite(pressedTex),
-                      .disabled = image->sprite};
+  normalSprite = image->sprite;
+  pressedSprite = ColoringUtility::ConvertTextureToSprite(pressedTex);
+  btn->spriteState = {.pressed = nullptr, .selected = nullptr, .disabled = normalSprite};
+}
+
+void CategoryFilterPooledObject::Mark(bool isShown) {
+  image->sprite = isShown ? pressedSprite : normalSprite;
 }
 
 void ColoringContentPooledObject::SetCategoryContentData(const content::CategoryContentCache& cache) {
@@ -59,17 +73,7 @@ void CategoryFilterButton::FilterButtonClickEvent() {
   categoryFilterData = Owner().Require<CategoryFilterPooledObject>().filterData;
   const std::string id = categoryFilterData->CategoryFilter().id;
   ColoringCacheDataStoreManager::Instance().selectedCategoryID = id;
-  filterBtn->Select();
-  if (ContentCacheStorageManager::Instance().IsCategoryContentCacheExists(id)) {
-    UIManagerBridge::Instance()->RefreshColoringContent(id);
-    return;
-  }
-  content::DataDownloadManager::Instance()->SetCategoryContentByID(
-      id,
-      [id] {
-        if (const auto bridge = UIManagerBridge::Instance()) bridge->RefreshColoringContent(id);
-      },
-      ReportDownloadFailure);
+  UIManagerBridge::Instance()->RefreshColoringContent(id);
 }
 
 void CategoryContentButtonManager::Awake() {
@@ -84,12 +88,74 @@ void CategoryContentButtonManager::CategoryContentButtonClickEvent() {
 }
 
 void ColoringContentManager::SetColoringContentByCategoryID(const std::string& categoryID) {
+  const auto& cache = ContentCacheStorageManager::Instance();
+  if (!cache.IsCategoryContentCacheExists(categoryID)) return Fetch(categoryID);
   ResetColoringContent();
   SetColoringContent(categoryID);
+  if (!cache.IsCategoryContentComplete(categoryID)) FetchTheRest(categoryID);
 }
 
 void ColoringContentManager::SetColoringContent(const std::string& categoryID) {
+  Fill(categoryID);
+  framework::LoadingScreenManager::Instance()->HideLoading();
+}
+
+// Keeps the overlay up until the list is in; a second call while it is on its way waits for the same one.
+void ColoringContentManager::Fetch(const std::string& categoryID) {
+  // Offline, the no-internet panel has said so already.
+  if (!Web().IsReachable()) {
+    ResetColoringContent();
+    return SetColoringContent(shownCategoryID);
+  }
+  framework::LoadingScreenManager::Instance()->ShowLoading();
+  if (std::exchange(fetchingCategoryID, categoryID) == categoryID) return;
+  const auto downloader = content::DataDownloadManager::Instance();
+  if (!downloader) return OnFetchFailed(categoryID);
+  downloader->SetCategoryContentByID(
+      categoryID,
+      [self = Handle<ColoringContentManager>(this), categoryID] {
+        if (!self) return;
+        self->fetchingCategoryID.clear();
+        if (ColoringCacheDataStoreManager::Instance().selectedCategoryID != categoryID) {
+          return framework::LoadingScreenManager::Instance()->HideLoading();
+        }
+        self->ResetColoringContent();
+        self->SetColoringContent(categoryID);
+      },
+      [self = Handle<ColoringContentManager>(this), categoryID] {
+        if (self) self->OnFetchFailed(categoryID);
+      });
+}
+
+// The selection goes back to what the grid shows, so that the next visit does not find it empty.
+void ColoringContentManager::OnFetchFailed(const std::string& categoryID) {
+  fetchingCategoryID.clear();
+  ReportDownloadFailure();
+  auto& selected = ColoringCacheDataStoreManager::Instance().selectedCategoryID;
+  if (selected != categoryID) return;
+  selected = shownCategoryID.empty() ? FirstFetchedCategory() : shownCategoryID;
+  ResetColoringContent();
+  Fill(selected);
+}
+
+// Behind the pages shown, without the overlay; a failure leaves them as they are.
+void ColoringContentManager::FetchTheRest(const std::string& categoryID) {
+  const auto downloader = content::DataDownloadManager::Instance();
+  if (!downloader || std::exchange(isFetchingTheRest, true)) return;
+  const auto done = [self = Handle<ColoringContentManager>(this), categoryID](bool arrived) {
+    if (!self) return;
+    self->isFetchingTheRest = false;
+    if (!arrived || self->shownCategoryID != categoryID || !self->Owner().IsActiveInHierarchy()) return;
+    self->ResetColoringContent();
+    self->Fill(categoryID);
+  };
+  downloader->SetCategoryContentByID(
+      categoryID, [done] { done(true); }, [done] { done(false); });
+}
+
+void ColoringContentManager::Fill(const std::string& categoryID) {
   if (const auto* pages = ContentCacheStorageManager::Instance().GetCategoryContentCache(categoryID)) {
+    shownCategoryID = categoryID;
     auto& pool = *ColoringContentPoolSystem::Instance();
     std::vector<std::pair<int, Object*>> placed;
     for (const content::CategoryContentCache& page : *pages) {
@@ -103,7 +169,7 @@ void ColoringContentManager::SetColoringContent(const std::string& categoryID) {
     std::ranges::stable_sort(placed, {}, &std::pair<int, Object*>::first);
     for (std::size_t i = 0; i < placed.size(); ++i) placed[i].second->SetSiblingIndex(static_cast<int>(i));
   }
-  framework::LoadingScreenManager::Instance()->HideLoading();
+  if (auto* bar = Owner().Get<CategoryFilterContentManager>()) bar->MarkShown(shownCategoryID);
 }
 
 void CategoryFilterContentManager::SetCategoryFilterButtons() {
@@ -120,9 +186,16 @@ void CategoryFilterContentManager::SetCategoryFilterButtons() {
     item.SetCategoryFilterData(category);
     item.SetThumbnail(category.Img(), category.PressedImg());
     if (selected.empty()) selected = category.CategoryFilter().id;
-    if (selected == category.CategoryFilter().id) item.btn->Select();
   }
+  MarkShown(coloringContentManager->ShownCategoryID());
   coloringContentManager->SetColoringContentByCategoryID(selected);
+}
+
+void CategoryFilterContentManager::MarkShown(const std::string& categoryID) {
+  for (CategoryFilterPooledObject* item : parent->GetAllInChildren<CategoryFilterPooledObject>()) {
+    if (item->Owner().IsActive() && item->filterData)
+      item->Mark(item->filterData->CategoryFilter().id == categoryID);
+  }
 }
 
 }  // namespace screens

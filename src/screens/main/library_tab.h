@@ -7,7 +7,8 @@
 
 namespace screens {
 
-// A category's button in the filter bar.
+// A category's button in the filter bar. It shows its pressed picture while its category's pages are the
+// ones in the grid, and not merely because a finger came down on it.
 class CategoryFilterPooledObject : public PooledObject<CategoryFilterPooledObject> {
  public:
   engine::Handle<engine::Image> image;
@@ -16,8 +17,14 @@ class CategoryFilterPooledObject : public PooledObject<CategoryFilterPooledObjec
 
   void SetThumbnail(const engine::TexturePtr& tex);
   void SetThumbnail(const engine::TexturePtr& tex, const engine::TexturePtr& pressedTex);
+  void Mark(bool isShown);
+  [[nodiscard]] bool IsMarked() const { return image->sprite && image->sprite == pressedSprite; }
   void SetCategoryFilterData(const content::CategoryFilterCache& data) { filterData = &data; }
   [[nodiscard]] const content::CategoryFilterCache* GetCategoryFilterData() const { return filterData; }
+
+ private:
+  engine::SpritePtr normalSprite;
+  engine::SpritePtr pressedSprite;
 };
 
 // A page's thumbnail in the grid.
@@ -62,10 +69,25 @@ class ColoringContentManager : public engine::Component {
   engine::Handle<engine::Object> parent;
   engine::Vec2 scaleVector{1, 1};
 
+  // Pages that are not in memory are fetched first, under the loading overlay; if that fails the child is
+  // told and the grid goes on showing the category it showed. Pages that came only in part are shown at
+  // once, and the rest fetched behind them.
   void SetColoringContentByCategoryID(const std::string& categoryID);
   void ResetColoringContent() { ReturnAll<ColoringContentPooledObject>(*parent); }
   // A category whose pages have not arrived shows none.
   void SetColoringContent(const std::string& categoryID);
+  // The category whose pages the grid holds, empty before the first.
+  [[nodiscard]] const std::string& ShownCategoryID() const { return shownCategoryID; }
+
+ private:
+  void Fill(const std::string& categoryID);
+  void Fetch(const std::string& categoryID);
+  void FetchTheRest(const std::string& categoryID);
+  void OnFetchFailed(const std::string& categoryID);
+
+  std::string shownCategoryID;
+  std::string fetchingCategoryID;
+  bool isFetchingTheRest = false;
 };
 
 // The bar of category filters.
@@ -80,6 +102,8 @@ class CategoryFilterContentManager : public engine::Component {
   void SetCategoryFilterButtonUI() { SetCategoryFilterButtons(); }
   // Selects the first category when none is, and fills the grid for the selected one.
   void SetCategoryFilterButtons();
+  // Marks the filter of the category whose pages are shown, and only that one.
+  void MarkShown(const std::string& categoryID);
 };
 
 }  // namespace screens

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,10 @@ class MainSceneUIManager : public engine::Component {
   void FillLibrarySlot(engine::Object& slot, content::older::CategoryCache& entry);
   void ShowLibraryContent();
   void OnFilterClick(const std::string& categoryID);
+  void OnCategoryFetched(const std::string& categoryID);
+  [[nodiscard]] bool IsLibraryShown() const;
+  // None for a category without pages.
+  [[nodiscard]] std::vector<content::older::CategoryCache>* PagesOf(const std::string& categoryID) const;
   [[nodiscard]] engine::Object& LibrarySlot(std::size_t index);
   // False when the work has no thumbnail to show.
   bool AddGalleryItem(const std::string& templatePath, const content::ImageDataManager& record,
@@ -177,6 +182,10 @@ class MainSceneUIManager : public engine::Component {
   engine::Subscription bannerDone_;
   engine::Subscription categoryContentDone_;
   engine::Subscription hashCategoryDone_;
+  // The category whose pages the grid holds, and the one it was last asked to show.
+  std::string shownCategoryID_;
+  std::string wantedCategoryID_;
+  std::set<std::string> completingCategories_;
   bool cacheWired_ = false;
   bool panelEventsWired_ = false;
   bool retryWired_ = false;

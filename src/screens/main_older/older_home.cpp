@@ -196,11 +196,11 @@ Routine MainBannerButtonManager::FetchPicture(std::string url) {
 
 void MainSceneUIManager::AlignHomeSubViews() {
   if (!pmbccSystem) return;
+  // Both in order, one to a slot, whatever their orders are; more than the slots are left out.
   auto& banners = pmbccSystem->GetMainBannerCache();
-  // Only orders below the count are shown, one slot each; more than the slots are left out.
-  for (std::size_t i = 0; i < homeBannerButtonArray.size(); ++i) {
-    const auto found = i < banners.size() ? banners.find(static_cast<int>(i)) : banners.end();
-    Object* slot = homeBannerButtonArray[i].Get();
+  auto found = banners.begin();
+  for (const auto& handle : homeBannerButtonArray) {
+    Object* slot = handle.Get();
     if (!slot) continue;
     slot->SetActive(found != banners.end());
     if (found == banners.end()) continue;
@@ -211,15 +211,16 @@ void MainSceneUIManager::AlignHomeSubViews() {
     if (auto* image = slot->ChildCount() > 0 ? slot->Child(0).Get<Image>() : nullptr) {
       image->sprite = ColoringUtility::ConvertTextureToSprite(found->second.texRef);
     }
+    ++found;
   }
 
   auto& pages = pmbccSystem->GetHomeCollectionCache();
-  for (std::size_t i = 0; i < homeCollectionButtonArray.size(); ++i) {
-    Object* slot = homeCollectionButtonArray[i].Get();
-    const auto found = i < pages.size() ? pages.find(static_cast<int>(i)) : pages.end();
-    if (slot) slot->SetActive(found != pages.end());
-    if (!slot || found == pages.end()) continue;
-    content::older::HomeContentCache& entry = found->second;
+  auto next = pages.begin();
+  for (const auto& handle : homeCollectionButtonArray) {
+    Object* slot = handle.Get();
+    if (slot) slot->SetActive(next != pages.end());
+    if (!slot || next == pages.end()) continue;
+    content::older::HomeContentCache& entry = (next++)->second;
     const TexturePtr picture = FillPageSlot(*slot, entry, entry.contentInfo, 1);
     if (auto* button = slot->Get<HomeButtonManager>()) {
       button->SetTextureToBtn(picture);

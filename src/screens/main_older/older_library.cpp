@@ -12,6 +12,7 @@
 #include "framework/app/coloring_utility.h"
 #include "framework/app/fixed_constant_data.h"
 #include "framework/ui/ob_native_popup_controller.h"
+#include "screens/main/page_opening.h"
 #include "screens/main/tabbar_manager.h"
 #include "screens/main_older/main_scene_ui_manager.h"
 #include "screens/main_older/older_home.h"
@@ -57,11 +58,14 @@ content::older::Contents AsContents(const content::older::ObCategoryContent& pag
           .is_daily = page.is_daily};
 }
 
-// The entry of the given order, or none.
-CategoryCache* OfOrder(std::vector<CategoryCache>& entries, int order) {
-  const auto found =
-      std::ranges::find(entries, order, [](const CategoryCache& e) { return e.content.order; });
-  return found == entries.end() ? nullptr : &*found;
+// Every entry, by order; those of one order as they came.
+template <class Entries, class Order>
+auto ByOrder(Entries& entries, Order order) {
+  std::vector<std::ranges::range_value_t<Entries>*> sorted;
+  sorted.reserve(std::ranges::size(entries));
+  for (auto& entry : entries) sorted.push_back(&entry);
+  std::ranges::stable_sort(sorted, {}, [&order](const auto* entry) { return order(*entry); });
+  return sorted;
 }
 
 }  // namespace
@@ -191,10 +195,8 @@ void MainSceneUIManager::AlignLibraryFilterSubView() {
   std::erase_if(newCategoryFilterBtnList, [](const Handle<Object>& button) { return !button; });
   if (newCategoryFilterBtnList.empty() && pmbccSystem && coloringFilterScrollContent) {
     auto& filters = pmbccSystem->GetCategoryFilters();
-    for (int order = 0; order < std::ssize(filters); ++order) {
-      const auto entry =
-          std::ranges::find(filters, order, [](const auto& item) { return item.second.categoryInfo.order; });
-      if (entry == filters.end()) continue;
+    for (const auto* entry :
+         ByOrder(filters, [](const auto& item) { return item.second.categoryInfo.order; })) {
       Object& button = ButtonMaker::GetNewColoringFilterBtn(
           entry->second, networkMgr.Get(), *coloringGridScrollContent, filters, *coloringFilterScrollContent);
       if (auto* control = button.Get<Button>()) {
@@ -245,35 +247,78 @@ void MainSceneUIManager::CategoryFilterClickEvent(Button& /*newCategoryFilterBtn
   ShowLook(newCategoryFilterBtn, true);
 }
 
-void MainSceneUIManager::AlignCategoryContentSubView(const std::string& categoryID) {
-  if (!pmbccSystem) return;
+std::vector<CategoryCache>* MainSceneUIManager::PagesOf(const std::string& categoryID) const {
+  if (!pmbccSystem) return nullptr;
   auto& categories = pmbccSystem->GetCategoryContentCache();
   const auto found =
       std::ranges::find(categories, categoryID, &content::older::CategoryContentCache::categoryID);
-  if (found != categories.end()) ArrangeCategoryContent(found->categoryCacheList);
+  return found == categories.end() || found->categoryCacheList.empty() ? nullptr : &found->categoryCacheList;
 }
 
-// Each page in the slot of its `order`; the slot of a gap in the orders stays empty.
+// A category whose pages did not all arrive is fetched again: with none, under the loading panel, and if that
+// fails the child is told and the grid and the filters go back to what was shown; with some, behind them.
+// While the library is hidden, all this happens without a word.
+void MainSceneUIManager::AlignCategoryContentSubView(const std::string& categoryID) {
+  if (!pmbccSystem) return;
+  wantedCategoryID_ = categoryID;
+  const bool hasPages = PagesOf(categoryID) != nullptr;
+  if (hasPages) {
+    shownCategoryID_ = categoryID;
+    ArrangeCategoryContent(*PagesOf(categoryID));
+  }
+  if (pmbccSystem->IsCategoryComplete(categoryID) && hasPages) return;
+  if (!isNetworkConnect || !completingCategories_.insert(categoryID).second) return;
+  if (!hasPages && IsLibraryShown()) ActivateLoadingPanel(true);
+  pmbccSystem->CompleteCategory(categoryID, [self = Handle<MainSceneUIManager>(this), categoryID](bool) {
+    if (self) self->OnCategoryFetched(categoryID);
+  });
+}
+
+bool MainSceneUIManager::IsLibraryShown() const {
+  return coloringPanel && coloringPanel->IsActiveInHierarchy();
+}
+
+void MainSceneUIManager::OnCategoryFetched(const std::string& categoryID) {
+  completingCategories_.erase(categoryID);
+  ActivateLoadingPanel(false);
+  const bool isWanted = wantedCategoryID_ == categoryID;
+  if (PagesOf(categoryID)) {
+    if (isWanted) {
+      shownCategoryID_ = categoryID;
+      ArrangeCategoryContent(*PagesOf(categoryID));
+    }
+    return;
+  }
+  if (IsLibraryShown()) ReportDownloadFailure();
+  if (!isWanted) return;
+  wantedCategoryID_ = shownCategoryID_;
+  if (MainPanelMemorizer* memory = FindPanelMemorizer(); memory && memory->categoryID == categoryID)
+    memory->categoryID = shownCategoryID_;
+  for (const auto& button : newCategoryFilterBtnList) {
+    const auto* filter = button ? button->Get<ColoringCollectionFilterDataHandler>() : nullptr;
+    if (filter) ShowLook(*button, filter->category.id == shownCategoryID_);
+  }
+}
+
+// Every page, by order, one to a slot: a gap in the orders takes no room in the grid.
 void MainSceneUIManager::ArrangeCategoryContent(std::vector<CategoryCache>& categoryCacheList) {
   for (const auto& slot : libraryButtonArray) {
     if (slot) slot->SetActive(false);
   }
-  for (int order = 0; order < std::ssize(categoryCacheList); ++order) {
-    if (CategoryCache* entry = OfOrder(categoryCacheList, order))
-      FillLibrarySlot(LibrarySlot(static_cast<std::size_t>(order)), *entry);
+  std::size_t slot = 0;
+  for (CategoryCache* entry :
+       ByOrder(categoryCacheList, [](const CategoryCache& e) { return e.content.order; })) {
+    FillLibrarySlot(LibrarySlot(slot++), *entry);
   }
 }
 
 void MainSceneUIManager::InitLibraryContent() {
   LogInfo("[MainSceneUIManager] InitLibraryContent");
   if (!pmbccSystem) return;
-  auto& categories = pmbccSystem->GetCategoryContentCache();
-  const auto last = std::ranges::find(categories | std::views::reverse,
-                                      *content::older::PMBColoringCacheSystem::firstCategoryID,
-                                      &content::older::CategoryContentCache::categoryID);
-  if (last == std::ranges::rend(categories)) return;
-  LogInfo("Init Library Content Count : {}", last->categoryCacheList.size());
-  ArrangeCategoryContent(last->categoryCacheList);
+  const std::string& first = *content::older::PMBColoringCacheSystem::firstCategoryID;
+  const auto* pages = PagesOf(first);
+  LogInfo("Init Library Content Count : {}", pages ? pages->size() : 0);
+  AlignCategoryContentSubView(first);
 }
 
 Object& MainSceneUIManager::LibrarySlot(std::size_t index) {

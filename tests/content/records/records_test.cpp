@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "content/cache/cache_entries.h"
 #include "content/records/coloring_content_cache.h"
 #include "content/records/record_json.h"
@@ -29,10 +31,25 @@ TEST(RecordJson, DefaultsWhatIsLeftOutAndRefusesWhatIsMalformed) {
   const auto sparse = Json::Parse(R"({"later": [1], "contents": [{"id": "c", "thumbnail": null}]})");
   EXPECT_EQ(sparse.value().contents, std::vector{ColoringContent{.id = "c"}});
 
-  for (const char* text :
-       {"", "<html>", "null", "[]", R"({"hash": 1})", R"({"contents": {}})", R"({"contents": [1]})",
-        R"({"contents": [{"order": "1"}]})", R"({"contents": [{"order": 3000000000}]})"}) {
+  for (const char* text : {"", "<html>", "null", "[]", R"({"hash": 1})", R"({"contents": {}})"}) {
     EXPECT_FALSE(Json::Parse(text)) << text;
+  }
+}
+
+TEST(RecordJson, AnElementThatCannotBeReadCostsOnlyItself) {
+  for (const std::string bad : {"1", R"("c")", R"({"order": 2147483648})", R"({"order": 1e400})",
+                                R"({"order": 18446744073709551616})", R"({"order": -2147483649})",
+                                R"({"order": 9223372036854775808})", R"({"order": "1"})", R"({"id": 7})"}) {
+    SCOPED_TRACE(bad);
+    const auto answer = RecordJson<HomeContent>::Parse(
+        R"({"hash": "h", "data": [{"id": "a", "thumbnail": "\" 1e999", "order": -2147483648}, )" + bad +
+        R"(, {"id": "b", "order": 2147483647}]})");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->hash, "h");
+    ASSERT_EQ(answer->data.size(), 2U);
+    EXPECT_EQ(answer->data.front().thumbnail, "\" 1e999");
+    EXPECT_EQ(answer->data.front().order, INT_MIN);
+    EXPECT_EQ(answer->data.back().order, INT_MAX);
   }
 }
 

@@ -74,7 +74,8 @@ TEST_F(OlderMainScreen, TheLibraryListsEveryPageOfTheChosenCategoryAndRemembersI
   EXPECT_FALSE(IsVisible("loading"));
 }
 
-TEST_F(OlderMainScreen, EachPageTakesTheSlotOfItsOrderAndAGapStaysEmpty) {
+// A hidden slot takes no room in the grid, so a gap in the orders closes up.
+TEST_F(OlderMainScreen, EveryPageShowsInTheOrderOfItsOrder) {
   Enter();
   auto& categories =
       Scenes().Find("PMBCCache")->Require<content::older::PMBColoringCacheSystem>().GetCategoryContentCache();
@@ -85,13 +86,14 @@ TEST_F(OlderMainScreen, EachPageTakesTheSlotOfItsOrderAndAGapStaysEmpty) {
     return std::ranges::find(sea, order, [](const auto& entry) { return entry.content.order; });
   };
   ofOrder(1)->content.order = 99;
+  const std::string moved = ofOrder(99)->content.id;
   const std::string third = ofOrder(2)->content.id;
   Do("tap colorToggleBtn\ntap category-sea\nwait 0.2");
   const auto& slots = Visible("UIManager").Require<MainSceneUIManager>().libraryButtonArray;
-  EXPECT_TRUE(slots[0]->IsActive());
-  EXPECT_FALSE(slots[1]->IsActive());
-  EXPECT_TRUE(slots[2]->IsActive());
-  EXPECT_EQ(slots[2]->name, "page-" + third);
+  ASSERT_GE(slots.size(), sea.size());
+  for (std::size_t i = 0; i < sea.size(); ++i) EXPECT_TRUE(slots[i]->IsActive()) << i;
+  EXPECT_EQ(slots[1]->name, "page-" + third);
+  EXPECT_EQ(slots[sea.size() - 1]->name, "page-" + moved);
 }
 
 TEST_F(OlderMainScreen, ABannerOpensItsCategoryInTheLibrary) {
