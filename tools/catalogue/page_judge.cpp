@@ -146,7 +146,9 @@ void CheckClosed(const Texture& picture) {
       const int seenCell = seen.At(x, y);
       const bool isRoomy = !IsLine(crowded.Pixels()[(y * drawnSide) + x]);
       if (!isRoomy || seenCell == 0 || seenOpen.contains(seenCell) || drawn.At(x, y) != outside) continue;
-      if ((leakingAreas[seenCell] += step * step) == fingerArea) {
+      int& area = leakingAreas[seenCell];
+      area += step * step;
+      if (area == fingerArea) {
         throw std::runtime_error(
             fmt::format("the cell at {}, {} of {} has a gap in its lines, through which "
                         "a fill runs out to the rest of the page",
