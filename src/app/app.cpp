@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+#include <optional>
+
 #include "coloring/older/older_names.h"
 #include "content/storage/save_system.h"
 #include "device/facts.h"
@@ -61,14 +64,23 @@ App::App(const Options& options) : engine_(options.engine) {
   framework::ObFirebaseManager::InitRuntime();
 }
 
-int Main(int argc, const char* const* argv, const std::function<int(Options)>& run) {
+int Main(int argc, const char* const* argv, const std::function<int(Options)>& run,
+         const DataFolderReport& report) {
   constexpr int failed = 1;
   constexpr int couldNotStart = 2;
+  std::optional<Options> options;
   try {
-    auto options = ParseOptions(argc, argv);
-    return options ? run(std::move(*options)) : 0;
+    options = ParseOptions(argc, argv);
+    return options ? run(*options) : 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
+    std::fflush(stderr);
+    const auto* folderError = dynamic_cast<const DataFolderError*>(&error);
+    try {
+      if (folderError && report && options) report(*folderError, *options);
+    } catch (const std::exception&) {
+      // The line above has said it already, and standard error holds no more than that line.
+    }
     return dynamic_cast<const StartupError*>(&error) ? couldNotStart : failed;
   }
 }

@@ -32,7 +32,7 @@ std::filesystem::path PageFile(std::filesystem::path file) {
   return file;
 }
 
-// The desktop gets the page's file, the one kind of file address that is ever opened.
+// The desktop gets the page's file, never the address of any other file.
 bool OpenPageOutside(const std::filesystem::path& site) {
   const std::filesystem::path file = PageFile(site);
   std::error_code error;

@@ -1,9 +1,12 @@
 #include "device/share.h"
 
+#include <glib.h>
+
 #include "device/desktop.h"
 #include "device/service.h"
 #include "device/toasts.h"
 #include "engine/application.h"
+#include "engine/core/c_handle.h"
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/graphics/codecs.h"
@@ -34,6 +37,12 @@ std::optional<fs::path> FileOf(const fs::path& file) {
   return fs::is_regular_file(file, error) ? std::optional(file) : std::nullopt;
 }
 
+bool ShowFolderOf(const fs::path& file) {
+  const CHandle<gchar, g_free> address(
+      g_filename_to_uri(fs::absolute(file.parent_path()).c_str(), nullptr, nullptr));
+  return address && Desktop().Open("file", address.get());
+}
+
 bool HandOver(const ShareRequest& request, const std::optional<fs::path>& file) {
   if (!file) {
     ShowToast(Translate("share_failed"));
@@ -41,7 +50,9 @@ bool HandOver(const ShareRequest& request, const std::optional<fs::path>& file) 
   }
   const std::string body = request.link.empty() ? request.text : request.text + "\n" + request.link;
   if (Desktop().Compose({request.subject, body, *file})) return true;
-  ShowToast(Translate("share_file_kept") + "\n" + file->string(), ToastLength::Long);
+  // A path means nothing to a child, so the folder is shown instead of named.
+  const bool isShown = ShowFolderOf(*file);
+  ShowToast(Translate(isShown ? "share_folder_opened" : "share_no_mail"), ToastLength::Long);
   return false;
 }
 

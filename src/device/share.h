@@ -27,7 +27,8 @@ enum class ShareResult { Shared, NotShared };
 // With the kind of program that took the file, if one did. The caller's scene may be gone by then.
 using ShareCallback = std::function<void(ShareResult result, const std::string& app)>;
 
-// Hands the file to the desktop's mail composer. Where there is none, a toast says where the file is.
+// Hands the file to the desktop's mail composer. Where there is none, the desktop opens the file's folder and
+// a toast says so.
 void Share(ShareRequest request, ShareCallback done = {});
 
 }  // namespace device

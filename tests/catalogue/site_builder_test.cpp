@@ -67,9 +67,13 @@ TEST_F(SiteBuilder, RefusesEachUnfitPageByNameAndWritesNothing) {
                                         {"blank", Svg("")},
                                         {"blot", Svg(R"(<rect width="1024" height="800"/>)")},
                                         {"thin", Ring(1.5f)},
+                                        // A square whose left side is open for 20 pixels.
+                                        {"ajar", Svg(R"(<path d="M312 502V312H712V712H312V522" fill="none"
+                                                         stroke="#000" stroke-width="8"/>)")},
                                         {"broken", "<svg"}});
-  for (const char* expected : {"blank.svg: the page is empty", "blot.svg: the page is mostly filled",
-                               "thin.svg: the cell at", "broken.svg: "}) {
+  for (const char* expected :
+       {"blank.svg: the page is empty", "blot.svg: the page is mostly filled", "thin.svg: the cell at",
+        "ajar.svg: the cell at 380, 684 of 1024 has a gap", "broken.svg: "}) {
     EXPECT_THAT(complaints, HasSubstr(expected));
   }
   EXPECT_THAT(complaints, Not(HasSubstr("good.svg")));

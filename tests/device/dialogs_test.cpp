@@ -1,3 +1,7 @@
+#include <optional>
+#include <set>
+#include <tuple>
+
 #include "device/alerts.h"
 #include "device/desktop.h"
 #include "device/links.h"
@@ -168,25 +172,31 @@ TEST_F(Dialogs, LinksOpenOnlyAbsoluteAddressesAndTheSitesPagesInTheWindow) {
   EXPECT_FALSE(IsVisible("document"));
 }
 
-TEST_F(Dialogs, WithoutAMailComposerASharedFileIsKeptAndSaid) {
-  Desktop().simulatedSchemes.erase("mailto");
-  const auto file = folder / "cat.png";
+// Without a mail composer the picture's folder is shown, and the toast names no path, which a child could not
+// read.
+TEST_F(Dialogs, ASharedFileGoesToTheComposerOrItsFolderIsShown) {
+  const auto file = folder / "shared img.png";
   WriteFile(file, "png");
-  std::optional<ShareResult> result;
-  Share({file, "A cat", "Look", "https://pomberry.example/c1"},
-        [&](ShareResult shared, const std::string&) { result = shared; });
-  ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
-  EXPECT_EQ(result, ShareResult::NotShared);
-  EXPECT_THAT(Shown("toast-text"), HasSubstr(file.string()));
-
-  Desktop().simulatedSchemes.insert("mailto");
-  result.reset();
-  Share({file, "A cat", "Look", "https://pomberry.example/c1"},
-        [&](ShareResult shared, const std::string&) { result = shared; });
-  ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
-  EXPECT_EQ(result, ShareResult::Shared);
-  EXPECT_THAT(Desktop().TakeRequests(),
-              ElementsAre("share " + file.string() + " | A cat | Look https://pomberry.example/c1"));
+  const std::string shared = "share " + file.string() + " | A cat | Look https://pomberry.example/c1";
+  const std::string folderShown = "link file://" + folder.Path().string();
+  for (const auto& [schemes, result, request, toast] :
+       {std::tuple{std::set<std::string>{"mailto", "file"}, ShareResult::Shared, shared, ""},
+        std::tuple{std::set<std::string>{"file"}, ShareResult::NotShared, folderShown, "share_folder_opened"},
+        std::tuple{std::set<std::string>{}, ShareResult::NotShared, std::string(), "share_no_mail"}}) {
+    SCOPED_TRACE(toast);
+    Launch();
+    Desktop().simulatedSchemes = schemes;
+    std::optional<ShareResult> answer;
+    Share({file, "A cat", "Look", "https://pomberry.example/c1"},
+          [&](ShareResult outcome, const std::string&) { answer = outcome; });
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer, result);
+    const auto requests = Desktop().TakeRequests();
+    EXPECT_EQ(requests.empty() ? "" : requests.front(), request);
+    if (*toast == '\0') continue;
+    EXPECT_EQ(Shown("toast-text"), Translate(toast));
+    EXPECT_THAT(Shown("toast-text"), Not(HasSubstr("/")));
+  }
 }
 
 TEST_F(Dialogs, PushConsentIsAskedOnlyInKoreaAndOnlyOnce) {

@@ -4,6 +4,7 @@
 #include "content/storage/coloring_cache_data_store_manager.h"
 #include "content/storage/save_system.h"
 #include "content/storage/stored_string_array.h"
+#include "device/desktop.h"
 #include "engine/graphics/codecs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -253,11 +254,14 @@ TEST_F(Coloring, TheCheckScreenTellsWhetherTheAlbumTookThePicture) {
   EXPECT_EQ(ToastText(), "The artwork could not be saved to the album.");
 }
 
-// The toast follows the content language, the shared text the device's.
+// The toast follows the content language, the shared text the device's. Without a mail app the share shows
+// the picture's folder and says so in the device's language, with no path on the screen.
 TEST_F(Coloring, TheCheckScreenSpeaksTheLanguagesItShould) {
-  for (const auto& [locale, language, toast, text] :
-       {std::tuple{"en_US", "ko", "작품이 저장되었어요.", "Let's color Pomberry together!"},
-        std::tuple{"ko_KR", "", "Artwork saved.", "함께 Pomberry 색칠하러 가요!"}}) {
+  for (const auto& [locale, language, toast, text, folderShown] :
+       {std::tuple{"en_US", "ko", "작품이 저장되었어요.", "Let's color Pomberry together!",
+                   "No mail app was found, so the folder with your picture is open now."},
+        std::tuple{"ko_KR", "", "Artwork saved.", "함께 Pomberry 색칠하러 가요!",
+                   "메일 앱을 찾지 못해서 그림이 있는 폴더를 열었어요."}}) {
     SCOPED_TRACE(locale);
     config.locale = locale;
     Launch();
@@ -268,6 +272,11 @@ TEST_F(Coloring, TheCheckScreenSpeaksTheLanguagesItShould) {
     EXPECT_EQ(ToastText(), toast);
     const std::string shared = Do("tap shareBtn\nwait 0.5");
     EXPECT_THAT(shared, AllOf(HasSubstr("| Coloring |"), HasSubstr(text), HasSubstr("/1656/10")));
+
+    device::Desktop().simulatedSchemes.erase("mailto");
+    Do("until hidden toast");
+    EXPECT_THAT(Do("tap shareBtn\nuntil visible toast"), StartsWith("link file://"));
+    EXPECT_EQ(ToastText(), folderShown);
   }
 }
 

@@ -87,7 +87,7 @@ class StartOver : public support::OlderMainJourney {
   // Fills a cell of the open page, saves, and goes back to the main screen.
   void FillAndSave(const Road& road, const char* cell) {
     Do(fmt::format(
-        "wait 1\ntap tool-bucket\ndot {}\nwait 1\ntap saveButton\nuntil scene coloringCheckScene\n"
+        "wait 1\ntap tool-bucket\ndot {}\nwait 1\ntap saveButton\nuntil scene coloringCheckScene\nwait 0.5\n"
         "tap {}\nuntil scene {}\nwait 1",
         cell, road.leaveCheck, road.main));
   }

@@ -9,7 +9,8 @@ namespace catalogue {
 // Made on the main thread of a running engine; any thread may then use it.
 class PageJudge {
  public:
-  // Throws, saying why, for a page that is empty, mostly filled, or whose finger-sized cells run together.
+  // Throws, saying why, for a page that is empty, mostly filled, whose finger-sized cells run together, or
+  // one of whose closed-looking cells has a gap to the outside.
   void Check(const engine::SvgImage& page) const;
 
  private:

@@ -1,10 +1,18 @@
 #include "engine/ui/pointers.h"
 
+#include "engine/scene/clock.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/screen.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
+
+// A second tap that follows a click this closely, about as far as a fingertip from it, belongs to a double
+// tap on the control that the click took away.
+constexpr double doubleTapSeconds = 0.5;
+constexpr float doubleTapReachInches = 0.4f;
 
 template <class Handler>
 std::vector<Handler*> RunningHandlers(const Object& object) {
@@ -48,6 +56,7 @@ bool PointerDispatcher::IsOverWidget(int fingerId) const {
 }
 
 void PointerDispatcher::Dispatch() {
+  if (lastClick_ && !lastClick_->scene && !lastClick_->nextScene) lastClick_->nextScene = Scenes().Current();
   if (Input().WasHit(Key::Back)) OfferBackKey();
   for (const Touch& touch : Input().Touches()) {
     Pointer& pointer = pointers_[touch.fingerId];
@@ -57,7 +66,8 @@ void PointerDispatcher::Dispatch() {
   }
 }
 
-PointerDispatcher::Pointer PointerDispatcher::Begin(const Touch& touch) {
+PointerDispatcher::Pointer PointerDispatcher::Begin(const Touch& touch) const {
+  if (RepeatsClickOfLeftScene(touch)) return {touch.position};
   Object* widget = WidgetAt(touch.position);
   const Pointer pointer{touch.position, NearestWith<PressHandler>(widget), NearestWith<DragHandler>(widget)};
   Send(pointer.pressed, &PressHandler::OnPointerDown, touch);
@@ -84,8 +94,21 @@ void PointerDispatcher::End(const Pointer& pointer, const Touch& touch) {
   const bool isClick = touch.phase == TouchPhase::Ended && pointer.pressed &&
                        NearestWith<PressHandler>(WidgetAt(touch.position)) == pointer.pressed.Get();
   Send(pointer.pressed, &PressHandler::OnPointerUp, touch);
-  if (isClick) Send(pointer.pressed, &PressHandler::OnPointerClick, touch);
+  if (isClick) {
+    lastClick_ = Click{touch.position, Time().UnscaledNow(), Scenes().Current()};
+    Send(pointer.pressed, &PressHandler::OnPointerClick, touch);
+  }
   if (pointer.isDragging) Send(pointer.dragged, &DragHandler::OnEndDrag, touch);
+}
+
+// A click that leaves its scene is often the first of a double tap, whose second would otherwise press
+// whatever the next scene has in the same place.
+bool PointerDispatcher::RepeatsClickOfLeftScene(const Touch& touch) const {
+  if (!lastClick_ || !lastClick_->nextScene || lastClick_->nextScene->Get() != &Scenes().Current())
+    return false;
+  const bool isSoon = Time().UnscaledNow() - lastClick_->time < doubleTapSeconds;
+  return isSoon &&
+         glm::distance(touch.position, lastClick_->position) < Screen().Dpi() * doubleTapReachInches;
 }
 
 void PointerDispatcher::OfferBackKey() {

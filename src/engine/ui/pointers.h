@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/input/input.h"
 #include "engine/ui/visual.h"
@@ -56,12 +57,22 @@ class PointerDispatcher {
     bool isDragging = false;
   };
 
-  static Pointer Begin(const Touch& touch);
+  // Where a click last landed, on which scene, and the scene that came next.
+  struct Click {
+    Vec2 position{};
+    double time = 0;
+    Handle<Object> scene;
+    std::optional<Handle<Object>> nextScene;
+  };
+
+  [[nodiscard]] Pointer Begin(const Touch& touch) const;
   void Move(Pointer& pointer, const Touch& touch) const;
-  static void End(const Pointer& pointer, const Touch& touch);
+  void End(const Pointer& pointer, const Touch& touch);
+  [[nodiscard]] bool RepeatsClickOfLeftScene(const Touch& touch) const;
   static void OfferBackKey();
 
   std::map<int, Pointer> pointers_;
+  std::optional<Click> lastClick_;
 };
 
 PointerDispatcher& Pointers();

@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -141,6 +142,15 @@ Texture Window::Capture() {
   DrawList list;
   DrawCanvases(1, list);
   return parts_->renderer.Capture(list);
+}
+
+bool ShowMessageWindow(const std::string& title, const std::string& text) {
+  const auto isSet = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+  };
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return false;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
 }
 
 }  // namespace engine

@@ -29,4 +29,8 @@ class Window {
   std::unique_ptr<Parts> parts_;
 };
 
+// A message with one button, for a user who may not be watching a terminal. Returns once it is closed, or
+// at once, having shown nothing, when there is no display.
+bool ShowMessageWindow(const std::string& title, const std::string& text);
+
 }  // namespace engine

@@ -227,8 +227,9 @@ TEST_F(OlderScreens, TheCheckScreenShowsTheLatestWorkOfEitherGeneration) {
   Save(ColoringParameters::ColoringCheckScene);
   const TexturePtr older = Shown();
 
-  // The newer screen, opened as the newer library would open it.
-  Do(fmt::format("tap goMainBtn\nuntil scene {}", mainScene));
+  // The newer screen, opened as the newer library would open it. The main button is where the check mark
+  // was, so it waits for a tap that is not the second of a double tap.
+  Do(fmt::format("wait 0.5\ntap goMainBtn\nuntil scene {}", mainScene));
   bool fetched = false;
   content::DataDownloadManager::Instance()->SetSVGContentByID(secondPage, [&] { fetched = true; });
   ASSERT_TRUE(RunUntil([&] { return fetched; }));
