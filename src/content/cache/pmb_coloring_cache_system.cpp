@@ -88,7 +88,7 @@ void PMBColoringCacheSystem::CacheHomeContent(const std::optional<HomeContent>& 
   const auto batch = std::make_shared<Batch>(SetCollectionCachedDoneEvent);
   for (const Contents& page : homeContents->data) {
     Launch(batch, AddHomePage(page), complaint);
-    Launch(batch, FetchSvg(page.id, SaveSystem::OlderSVGFolder()), complaint);
+    Launch(batch, FetchSvg(page.id, SaveSystem::OlderSVGFolder(), pictureRun), complaint);
   }
 }
 
@@ -129,7 +129,7 @@ Routine PMBColoringCacheSystem::AddIcon(ObCategory category, bool isPressed) {
 }
 
 Routine PMBColoringCacheSystem::AddCategory(std::string categoryID, BatchPtr batch) {
-  const auto answer = co_await FetchCategory(categoryID);
+  const auto answer = co_await FetchCategory(categoryID, pictureRun);
   LogInfo("Category-Content ID: {}", categoryID);
   const auto& pages = answer.record.contents;
   if (pages.empty()) {
@@ -148,6 +148,50 @@ Routine PMBColoringCacheSystem::AddCategoryPage(std::string categoryID, ObCatego
     if (category.categoryID != categoryID) continue;
     category.AddCategoryCache({page, found.thumbnailTexData, found.texRef, found.storedFileName});
   }
+}
+
+PMBColoringCacheSystem::Parts PMBColoringCacheSystem::Missing() const {
+  const bool hasPages = std::ranges::any_of(
+      categoryContentCacheList,
+      [](const CategoryContentCache& category) { return !category.categoryCacheList.empty(); });
+  return {.banners = m_bannerCache.empty(), .home = collection_cache.empty(), .categories = !hasPages};
+}
+
+bool PMBColoringCacheSystem::HasCatalogue() const {
+  const Parts missing = Missing();
+  return !(missing.banners && missing.home) && !missing.categories;
+}
+
+Routine PMBColoringCacheSystem::Fill(Handle<NetworkManager> client, Parts parts, PictureRunPtr run,
+                                     ListsHeard heard) {
+  struct Lists {
+    std::optional<MainBanner> banners;
+    std::optional<HomeContent> home;
+    std::optional<CategoryList> categories;
+  };
+  std::optional<Lists> lists;
+  const Subscription listening = client->CachedInfoEvent.Subscribe(
+      [&lists](const auto& banners, const auto& home, const auto& categories) {
+        lists = Lists{banners, home, categories};
+      });
+  client->SetCachedData(run);
+  co_await Until([&lists, &run] { return lists || run->IsPastDeadline(); });
+  if (!lists) co_return;
+  if (heard) heard(lists->banners, lists->home);
+
+  std::array done{!parts.banners, !parts.home, !parts.categories};
+  std::vector<Subscription> finished;
+  for (std::size_t i = 0; Event<> * event : {&SetBannerCachedDoneEvent, &SetCollectionCachedDoneEvent,
+                                             &SetCategoryCachedDoneEvent}) {
+    finished.push_back(event->Subscribe([&done, i] { done.at(i) = true; }));
+    ++i;
+  }
+  StartPictureRun(run);
+  if (parts.banners) CacheBanner(lists->banners);
+  if (parts.home) CacheHomeContent(lists->home);
+  if (parts.categories) SetCategoryFilterCache(lists->categories);
+  co_await Until(
+      [&done, &run] { return std::ranges::all_of(done, std::identity()) || run->IsPastDeadline(); });
 }
 
 void PMBColoringCacheSystem::UpdateCollectionTex(int i, std::map<int, HomeContentCache>& recommendCache) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "content/cache/older_cache_entries.h"
 #include "content/server/content_requests.h"
+#include "content/server/network_manager.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/component.h"
 
@@ -34,7 +36,24 @@ class PMBColoringCacheSystem : public engine::Component {
   // The pages of every category came with the list, so there is nothing to do.
   void SetCategoryContentCache(const std::string& /*categoryID*/) {}
   // The pictures asked for from here on are one run: once one has timed out, the others are given up.
-  void StartPictureRun() { pictureRun = std::make_shared<PictureRun>(); }
+  void StartPictureRun(PictureRunPtr run = std::make_shared<PictureRun>()) { pictureRun = std::move(run); }
+
+  // The three parts, each of which is asked for or not.
+  struct Parts {
+    bool banners = true;
+    bool home = true;
+    bool categories = true;
+  };
+  // Those that hold nothing yet, the library's counting as empty while no category has a page.
+  [[nodiscard]] Parts Missing() const;
+  // Whether the home tab and the library both have something to show.
+  [[nodiscard]] bool HasCatalogue() const;
+  using ListsHeard = std::function<void(const std::optional<MainBanner>&, const std::optional<HomeContent>&)>;
+  // Has the client fetch the start-up lists and caches the parts asked for, as one run. It ends once each of
+  // them is done, or the run is past its deadline. `heard` runs once the lists are in, before any picture is
+  // asked for. The routine belongs to whoever starts it, and the client must outlive it.
+  engine::Routine Fill(engine::Handle<NetworkManager> client, Parts parts, PictureRunPtr run,
+                       ListsHeard heard = {});
 
   // The first two by order, the third by id, the last in the order of the list.
   [[nodiscard]] std::map<int, BannerCache>& GetMainBannerCache() { return m_bannerCache; }

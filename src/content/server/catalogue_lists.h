@@ -19,6 +19,7 @@ inline Pictures PicturesOf(engine::TexturePtr picture) { return picture ? Pictur
 struct BannerList {
   using Element = Banner;
 
+  static SaveSystem::Path Folder() { return SaveSystem::MAINBANNER_SAVE_FOLDER(); }
   static Addresses AddressesOf(const Banner& banner) { return {banner.image}; }
   bool HasAnswer(const std::string& hash) const {
     return !files.GetMainBannerJSON(hash).value_or("").empty();
@@ -41,6 +42,7 @@ struct BannerList {
 struct HomeList {
   using Element = HomeContentData;
 
+  static SaveSystem::Path Folder() { return SaveSystem::HOME_SAVE_FOLDER(); }
   static Addresses AddressesOf(const HomeContentData& page) { return {page.thumbnail}; }
   bool HasAnswer(const std::string& hash) const { return files.GetHomeJSON(hash).has_value(); }
   void SaveAnswer(const std::string& hash, const std::string& text) const { files.SaveHomeJSON(hash, text); }
@@ -59,6 +61,7 @@ struct HomeList {
 struct FilterList {
   using Element = Category;
 
+  static SaveSystem::Path Folder() { return SaveSystem::CATEGORYFILTER_SAVE_FOLDER(); }
   static Addresses AddressesOf(const Category& category) { return {category.img, category.img_pressed}; }
   bool HasAnswer(const std::string& hash) const { return files.GetCategoryFilterJSON(hash).has_value(); }
   void SaveAnswer(const std::string& hash, const std::string& text) const {
@@ -86,6 +89,11 @@ struct PageList {
 
   explicit PageList(std::string id) : categoryID(std::move(id)) {}
 
+  // None for an id that cannot name a folder.
+  SaveSystem::Path Folder() const {
+    return IsSafeCategoryId(categoryID) ? SaveSystem::CATEGORYCONTENT_SAVE_FOLDER() / categoryID
+                                        : SaveSystem::Path();
+  }
   static Addresses AddressesOf(const ColoringContent& page) { return {page.thumbnail}; }
   bool HasAnswer(const std::string& hash) const {
     return files.GetCategoryContentJSON(hash, categoryID).has_value();
