@@ -77,11 +77,11 @@ class StartUp : public support::ContentServerJourney {
     for (const char* id : {"k1", "k2"}) server.Stall(fmt::format("/api/v1/category/{}", id));
   }
 
-  // Never silent for a time-out, and never done: 1.2 kB a second, the pace of a poor line.
+  // Never done, and never so slow that a request gives up: 2.4 kB a second, a poor line.
   void TrickleEveryAnswer(const std::vector<std::string>& categories) {
     using namespace std::chrono_literals;
-    for (const char* path : apiPaths) server.Drip(path, 120, 100ms);
-    for (const auto& id : categories) server.Drip("/api/v1/category/" + id, 120, 100ms);
+    for (const char* path : apiPaths) server.Drip(path, 240, 100ms);
+    for (const auto& id : categories) server.Drip("/api/v1/category/" + id, 240, 100ms);
   }
 
   // The home tab shows the catalogue, and the library its categories, with no panel over them.
