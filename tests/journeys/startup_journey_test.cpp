@@ -190,6 +190,16 @@ TEST_F(StartUp, TheOlderRetryFetchesWhatAnOfflineStartLacked) {
   ExpectTheCatalogue();
 }
 
+// A part says it is done at its first failure, while its other pictures may still be on their way: that is
+// no reason to offer a retry.
+TEST_F(StartUp, OneBrokenPictureBringsTheOlderMainScreenNoPanel) {
+  server.Fail("/k1/c1.png");
+  for (const char* held : {"/k1/c2.png", "/k2/c2.png"}) server.Stall(held);
+  Launch(isOlder);
+  EXPECT_FALSE(IsVisible("noInternetPanel"));
+  EXPECT_TRUE(IsVisible("page-c1"));
+}
+
 // Thirty categories whose page lists never come would each cost a time-out, one after another, and answers
 // that trickle in would hold the title for minutes. What has not come within about two time-outs is left for
 // later, and the child goes on with what is stored. The bound leaves room for a busy machine, and is still

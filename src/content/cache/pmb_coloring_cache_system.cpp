@@ -51,6 +51,7 @@ void AddAt(std::map<int, Entry>& entries, int order, Entry entry) {
 
 void PMBColoringCacheSystem::Launch(const BatchPtr& batch, Routine download, std::string_view complaint) {
   ++batch->unfinished;
+  ++batch->running;
   StartRoutine(Watch(batch, std::move(download), complaint));
 }
 
@@ -58,6 +59,7 @@ void PMBColoringCacheSystem::Launch(const BatchPtr& batch, Routine download, std
 // being launched.
 Routine PMBColoringCacheSystem::Watch(BatchPtr batch, Routine download, std::string_view complaint) {
   const auto error = co_await ErrorOf(std::move(download));
+  --batch->running;
   if (error) WriteLog(LogLevel::Warning, fmt::format(fmt::runtime(complaint), *error));
   if (error || --batch->unfinished == 0) batch->done.Raise();
 }
@@ -67,7 +69,7 @@ void PMBColoringCacheSystem::CacheBanner(const std::optional<MainBanner>& banner
     if (bannerDatas) LogWarning("[ERROR] Fail to get main banner cache data");
     return SetBannerCachedDoneEvent.Raise();
   }
-  const auto batch = std::make_shared<Batch>(SetBannerCachedDoneEvent);
+  const auto batch = bannerBatch_ = std::make_shared<Batch>(SetBannerCachedDoneEvent);
   for (const ObMainBanner& banner : bannerDatas->banners) {
     Launch(batch, AddBanner(banner), "Fail to making Main Banner Cache: {}");
   }
@@ -85,7 +87,7 @@ void PMBColoringCacheSystem::CacheHomeContent(const std::optional<HomeContent>& 
     return SetCollectionCachedDoneEvent.Raise();
   }
   constexpr auto complaint = "[ERROR] Fail to get First Collection cache data";
-  const auto batch = std::make_shared<Batch>(SetCollectionCachedDoneEvent);
+  const auto batch = homeBatch_ = std::make_shared<Batch>(SetCollectionCachedDoneEvent);
   for (const Contents& page : homeContents->data) {
     Launch(batch, AddHomePage(page), complaint);
     Launch(batch, FetchSvg(page.id, SaveSystem::OlderSVGFolder(), pictureRun), complaint);
@@ -102,7 +104,7 @@ void PMBColoringCacheSystem::SetCategoryFilterCache(const std::optional<Category
   for (const ObCategory& category : categorys->categories) {
     for (const bool isPressed : {false, true}) StartRoutine(AddIcon(category, isPressed));
   }
-  const auto batch = std::make_shared<Batch>(SetCategoryCachedDoneEvent);
+  const auto batch = categoryBatch_ = std::make_shared<Batch>(SetCategoryCachedDoneEvent);
   for (const ObCategory& category : categorys->categories) {
     if (category.order == 0) *firstCategoryID = category.id;
     // A second visit of the title fills the same list again rather than a copy of it.
@@ -154,7 +156,9 @@ PMBColoringCacheSystem::Parts PMBColoringCacheSystem::Missing() const {
   const bool hasPages = std::ranges::any_of(
       categoryContentCacheList,
       [](const CategoryContentCache& category) { return !category.categoryCacheList.empty(); });
-  return {.banners = m_bannerCache.empty(), .home = collection_cache.empty(), .categories = !hasPages};
+  return {.banners = Lacks(m_bannerCache.empty(), bannerBatch_),
+          .home = Lacks(collection_cache.empty(), homeBatch_),
+          .categories = Lacks(!hasPages, categoryBatch_)};
 }
 
 bool PMBColoringCacheSystem::HasCatalogue() const {

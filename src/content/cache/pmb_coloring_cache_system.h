@@ -44,7 +44,8 @@ class PMBColoringCacheSystem : public engine::Component {
     bool home = true;
     bool categories = true;
   };
-  // Those that hold nothing yet, the library's counting as empty while no category has a page.
+  // Those that hold nothing and have nothing on its way, the library counting as empty while no category
+  // has a page.
   [[nodiscard]] Parts Missing() const;
   // Whether the home tab and the library both have something to show.
   [[nodiscard]] bool HasCatalogue() const;
@@ -85,8 +86,15 @@ class PMBColoringCacheSystem : public engine::Component {
   struct Batch {
     const engine::Event<>& done;
     int unfinished = 0;
+    // Unlike `unfinished`, failures count down too.
+    int running = 0;
   };
   using BatchPtr = std::shared_ptr<Batch>;
+
+  // Whether a part lacks its entries for good: none came, and none is on its way.
+  [[nodiscard]] static bool Lacks(bool isEmpty, const BatchPtr& batch) {
+    return isEmpty && !(batch && batch->running > 0);
+  }
 
   // `complaint` is the log line for a failure, with "{}" where the reason goes.
   void Launch(const BatchPtr& batch, engine::Routine download, std::string_view complaint);
@@ -106,6 +114,10 @@ class PMBColoringCacheSystem : public engine::Component {
   std::map<std::string, std::string> category_hash;
   std::vector<CategoryContentCache> categoryContentCacheList;
   PictureRunPtr pictureRun = std::make_shared<PictureRun>();
+  // The downloads of each part's last fill.
+  BatchPtr bannerBatch_;
+  BatchPtr homeBatch_;
+  BatchPtr categoryBatch_;
 };
 
 }  // namespace content::older
