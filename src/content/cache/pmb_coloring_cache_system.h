@@ -93,7 +93,7 @@ class PMBColoringCacheSystem : public engine::Component {
 
   // Whether a part lacks its entries for good: none came, and none is on its way.
   [[nodiscard]] static bool Lacks(bool isEmpty, const BatchPtr& batch) {
-    return isEmpty && !(batch && batch->running > 0);
+    return isEmpty && (!batch || batch->running <= 0);
   }
 
   // `complaint` is the log line for a failure, with "{}" where the reason goes.
