@@ -32,6 +32,12 @@ class ContentCacheStorageManager {
     return categoryFilterCache;
   }
 
+  // Whether it has nothing at all for the home tab or the library.
+  [[nodiscard]] bool IsEmpty() const {
+    return mainBannerCache.empty() && homeContentCache.empty() && categoryFilterCache.empty() &&
+           categoryContentCache.empty();
+  }
+
   // None for a category whose pages have not arrived.
   [[nodiscard]] const Pages* GetCategoryContentCache(const std::string& categoryID) const;
   [[nodiscard]] bool IsCategoryContentCacheExists(const std::string& categoryID) const {

@@ -51,6 +51,7 @@ void AddAt(std::map<int, Entry>& entries, int order, Entry entry) {
 
 void PMBColoringCacheSystem::Launch(const BatchPtr& batch, Routine download, std::string_view complaint) {
   ++batch->unfinished;
+  ++batch->running;
   StartRoutine(Watch(batch, std::move(download), complaint));
 }
 
@@ -58,6 +59,7 @@ void PMBColoringCacheSystem::Launch(const BatchPtr& batch, Routine download, std
 // being launched.
 Routine PMBColoringCacheSystem::Watch(BatchPtr batch, Routine download, std::string_view complaint) {
   const auto error = co_await ErrorOf(std::move(download));
+  --batch->running;
   if (error) WriteLog(LogLevel::Warning, fmt::format(fmt::runtime(complaint), *error));
   if (error || --batch->unfinished == 0) batch->done.Raise();
 }
@@ -67,7 +69,7 @@ void PMBColoringCacheSystem::CacheBanner(const std::optional<MainBanner>& banner
     if (bannerDatas) LogWarning("[ERROR] Fail to get main banner cache data");
     return SetBannerCachedDoneEvent.Raise();
   }
-  const auto batch = std::make_shared<Batch>(SetBannerCachedDoneEvent);
+  const auto batch = bannerBatch_ = std::make_shared<Batch>(SetBannerCachedDoneEvent);
   for (const ObMainBanner& banner : bannerDatas->banners) {
     Launch(batch, AddBanner(banner), "Fail to making Main Banner Cache: {}");
   }
@@ -85,10 +87,10 @@ void PMBColoringCacheSystem::CacheHomeContent(const std::optional<HomeContent>& 
     return SetCollectionCachedDoneEvent.Raise();
   }
   constexpr auto complaint = "[ERROR] Fail to get First Collection cache data";
-  const auto batch = std::make_shared<Batch>(SetCollectionCachedDoneEvent);
+  const auto batch = homeBatch_ = std::make_shared<Batch>(SetCollectionCachedDoneEvent);
   for (const Contents& page : homeContents->data) {
     Launch(batch, AddHomePage(page), complaint);
-    Launch(batch, FetchSvg(page.id, SaveSystem::OlderSVGFolder()), complaint);
+    Launch(batch, FetchSvg(page.id, SaveSystem::OlderSVGFolder(), pictureRun), complaint);
   }
 }
 
@@ -104,7 +106,7 @@ void PMBColoringCacheSystem::SetCategoryFilterCache(const std::optional<Category
   }
   // The first by order, though the orders need not begin at 0.
   *firstCategoryID = std::ranges::min(categorys->categories, {}, &ObCategory::order).id;
-  const auto batch = std::make_shared<Batch>(SetCategoryCachedDoneEvent);
+  const auto batch = categoryBatch_ = std::make_shared<Batch>(SetCategoryCachedDoneEvent);
   for (const ObCategory& category : categorys->categories) {
     // A second visit of the title fills the same list again rather than a copy of it.
     CategoryEntry(category.id).categoryCacheList.clear();
@@ -133,7 +135,7 @@ CategoryContentCache& PMBColoringCacheSystem::CategoryEntry(const std::string& c
 Routine PMBColoringCacheSystem::AddCategory(std::string categoryID, BatchPtr batch) {
   // Until the list is in.
   incompleteCategories.insert(categoryID);
-  const auto answer = co_await FetchCategory(categoryID);
+  const auto answer = co_await FetchCategory(categoryID, pictureRun);
   incompleteCategories.erase(categoryID);
   LogInfo("Category-Content ID: {}", categoryID);
   const auto& pages = answer.record.contents;
@@ -188,6 +190,52 @@ Routine PMBColoringCacheSystem::FetchMissingPages(std::string categoryID, std::f
     incompleteCategories.insert(categoryID);
   }
   done(isComplete);
+}
+
+PMBColoringCacheSystem::Parts PMBColoringCacheSystem::Missing() const {
+  const bool hasPages = std::ranges::any_of(
+      categoryContentCacheList,
+      [](const CategoryContentCache& category) { return !category.categoryCacheList.empty(); });
+  return {.banners = Lacks(m_bannerCache.empty(), bannerBatch_),
+          .home = Lacks(collection_cache.empty(), homeBatch_),
+          .categories = Lacks(!hasPages, categoryBatch_)};
+}
+
+bool PMBColoringCacheSystem::HasCatalogue() const {
+  const Parts missing = Missing();
+  return !(missing.banners && missing.home) && !missing.categories;
+}
+
+Routine PMBColoringCacheSystem::Fill(Handle<NetworkManager> client, Parts parts, PictureRunPtr run,
+                                     ListsHeard heard) {
+  struct Lists {
+    std::optional<MainBanner> banners;
+    std::optional<HomeContent> home;
+    std::optional<CategoryList> categories;
+  };
+  std::optional<Lists> lists;
+  const Subscription listening = client->CachedInfoEvent.Subscribe(
+      [&lists](const auto& banners, const auto& home, const auto& categories) {
+        lists = Lists{banners, home, categories};
+      });
+  client->SetCachedData(run);
+  co_await Until([&lists, &run] { return lists || run->IsPastDeadline(); });
+  if (!lists) co_return;
+  if (heard) heard(lists->banners, lists->home);
+
+  std::array done{!parts.banners, !parts.home, !parts.categories};
+  std::vector<Subscription> finished;
+  for (std::size_t i = 0; Event<> * event : {&SetBannerCachedDoneEvent, &SetCollectionCachedDoneEvent,
+                                             &SetCategoryCachedDoneEvent}) {
+    finished.push_back(event->Subscribe([&done, i] { done.at(i) = true; }));
+    ++i;
+  }
+  StartPictureRun(run);
+  if (parts.banners) CacheBanner(lists->banners);
+  if (parts.home) CacheHomeContent(lists->home);
+  if (parts.categories) SetCategoryFilterCache(lists->categories);
+  co_await Until(
+      [&done, &run] { return std::ranges::all_of(done, std::identity()) || run->IsPastDeadline(); });
 }
 
 void PMBColoringCacheSystem::UpdateCollectionTex(int i, std::map<int, HomeContentCache>& recommendCache) {

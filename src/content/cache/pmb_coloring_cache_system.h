@@ -8,6 +8,7 @@
 
 #include "content/cache/older_cache_entries.h"
 #include "content/server/content_requests.h"
+#include "content/server/network_manager.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/component.h"
 
@@ -45,7 +46,25 @@ class PMBColoringCacheSystem : public engine::Component {
     StartRoutine(FetchMissingPages(std::move(categoryID), std::move(done)));
   }
   // The pictures asked for from here on are one run: once one has timed out, the others are given up.
-  void StartPictureRun() { pictureRun = std::make_shared<PictureRun>(); }
+  void StartPictureRun(PictureRunPtr run = std::make_shared<PictureRun>()) { pictureRun = std::move(run); }
+
+  // The three parts, each of which is asked for or not.
+  struct Parts {
+    bool banners = true;
+    bool home = true;
+    bool categories = true;
+  };
+  // Those that hold nothing and have nothing on its way, the library counting as empty while no category
+  // has a page.
+  [[nodiscard]] Parts Missing() const;
+  // Whether the home tab and the library both have something to show.
+  [[nodiscard]] bool HasCatalogue() const;
+  using ListsHeard = std::function<void(const std::optional<MainBanner>&, const std::optional<HomeContent>&)>;
+  // Has the client fetch the start-up lists and caches the parts asked for, as one run. It ends once each of
+  // them is done, or the run is past its deadline. `heard` runs once the lists are in, before any picture is
+  // asked for. The routine belongs to whoever starts it, and the client must outlive it.
+  engine::Routine Fill(engine::Handle<NetworkManager> client, Parts parts, PictureRunPtr run,
+                       ListsHeard heard = {});
 
   // The first two by order, the third by id, the last in the order of the list.
   [[nodiscard]] std::map<int, BannerCache>& GetMainBannerCache() { return m_bannerCache; }
@@ -77,8 +96,15 @@ class PMBColoringCacheSystem : public engine::Component {
   struct Batch {
     const engine::Event<>& done;
     int unfinished = 0;
+    // Unlike `unfinished`, failures count down too.
+    int running = 0;
   };
   using BatchPtr = std::shared_ptr<Batch>;
+
+  // Whether a part lacks its entries for good: none came, and none is on its way.
+  [[nodiscard]] static bool Lacks(bool isEmpty, const BatchPtr& batch) {
+    return isEmpty && (!batch || batch->running <= 0);
+  }
 
   // `complaint` is the log line for a failure, with "{}" where the reason goes.
   void Launch(const BatchPtr& batch, engine::Routine download, std::string_view complaint);
@@ -101,6 +127,10 @@ class PMBColoringCacheSystem : public engine::Component {
   std::vector<CategoryContentCache> categoryContentCacheList;
   std::set<std::string> incompleteCategories;
   PictureRunPtr pictureRun = std::make_shared<PictureRun>();
+  // The downloads of each part's last fill.
+  BatchPtr bannerBatch_;
+  BatchPtr homeBatch_;
+  BatchPtr categoryBatch_;
 };
 
 }  // namespace content::older

@@ -20,6 +20,7 @@ struct BannerList {
   using Element = Banner;
   static constexpr engine::IVec2 largestShown = largestBannerShown;
 
+  static SaveSystem::Path Folder() { return SaveSystem::MAINBANNER_SAVE_FOLDER(); }
   static Addresses AddressesOf(const Banner& banner) { return {banner.image}; }
   bool HasAnswer(const std::string& hash) const {
     return !files.GetMainBannerJSON(hash).value_or("").empty();
@@ -43,6 +44,7 @@ struct HomeList {
   using Element = HomeContentData;
   static constexpr engine::IVec2 largestShown = largestPictureShown;
 
+  static SaveSystem::Path Folder() { return SaveSystem::HOME_SAVE_FOLDER(); }
   static Addresses AddressesOf(const HomeContentData& page) { return {page.thumbnail}; }
   bool HasAnswer(const std::string& hash) const { return files.GetHomeJSON(hash).has_value(); }
   void SaveAnswer(const std::string& hash, const std::string& text) const { files.SaveHomeJSON(hash, text); }
@@ -62,6 +64,7 @@ struct FilterList {
   using Element = Category;
   static constexpr engine::IVec2 largestShown = largestPictureShown;
 
+  static SaveSystem::Path Folder() { return SaveSystem::CATEGORYFILTER_SAVE_FOLDER(); }
   static Addresses AddressesOf(const Category& category) { return {category.img, category.img_pressed}; }
   bool HasAnswer(const std::string& hash) const { return files.GetCategoryFilterJSON(hash).has_value(); }
   void SaveAnswer(const std::string& hash, const std::string& text) const {
@@ -90,6 +93,11 @@ struct PageList {
 
   explicit PageList(std::string id) : categoryID(std::move(id)) {}
 
+  // None for an id that cannot name a folder.
+  SaveSystem::Path Folder() const {
+    return IsSafeCategoryId(categoryID) ? SaveSystem::CATEGORYCONTENT_SAVE_FOLDER() / categoryID
+                                        : SaveSystem::Path();
+  }
   static Addresses AddressesOf(const ColoringContent& page) { return {page.thumbnail}; }
   bool HasAnswer(const std::string& hash) const {
     return files.GetCategoryContentJSON(hash, categoryID).has_value();

@@ -37,14 +37,14 @@ Routine OnDemand(Routine work, std::function<void()> onSuccess, std::function<vo
 }
 
 Routine SyncBanners(std::string language, PictureRunPtr run) {
-  const auto answer = co_await FetchAnswer<MainBanner>(ServerURL::GetBannerURL(language));
   const BannerList list;
+  const auto answer = co_await FetchOrRecall<MainBanner>(list, ServerURL::GetBannerURL(language), run);
   co_await SyncList(list, answer.record.hash, answer.text, answer.record.banners, BannerList::Add, run);
 }
 
 Routine SyncHome(std::string language, PictureRunPtr run) {
-  const auto answer = co_await FetchAnswer<HomeContent>(ServerURL::GetHomeContentURL(language));
   const HomeList list;
+  const auto answer = co_await FetchOrRecall<HomeContent>(list, ServerURL::GetHomeContentURL(language), run);
   co_await SyncList(list, answer.record.hash, answer.text, answer.record.data, HomeList::Add, run);
 }
 
@@ -63,8 +63,9 @@ void Keep(const std::string& categoryID, Pages pages, std::size_t listed) {
 }
 
 Routine SyncPages(std::string categoryID, PictureRunPtr run) {
-  const auto answer = co_await FetchCategory(categoryID);
   const PageList list(categoryID);
+  const auto url = ServerURL::GetCategoryContentListURL(categoryID);
+  const auto answer = co_await FetchOrRecall<CategoryContent>(list, url, run);
   Pages pages;
   co_await SyncList(list, answer.record.hash, answer.text, answer.record.contents, CollectPictured(pages),
                     run);
@@ -102,13 +103,14 @@ void DataDownloadManager::OnDisable() { Resources().UnloadUnused(); }
 void DataDownloadManager::SetLanguageSetting() {
   *ColoringParameters::isInternetReachable = Web().IsReachable();
   if (*ColoringParameters::isInternetReachable) {
+    pictureRun = std::make_shared<PictureRun>(PictureRun::WithinTwoTimeOuts());
     StartRoutine(Step(DownloadLanguage(), &SettingLanguageDone));
   } else {
     Scenes().LoadAsync(ColoringParameters::MainScene);
   }
 }
 
-Routine DataDownloadManager::DownloadLanguage() { langCode = co_await ChooseLanguage(); }
+Routine DataDownloadManager::DownloadLanguage() { langCode = co_await ChooseLanguage(pictureRun); }
 
 Routine DataDownloadManager::DownloadBannerContents() {
   return Step(SyncBanners(langCode, pictureRun), &SettingHomeBannerDone);
@@ -123,9 +125,10 @@ Routine DataDownloadManager::DownloadCategoryFilterContent() {
 }
 
 Routine DataDownloadManager::SyncCategoryList() {
-  const auto answer = co_await FetchAnswer<CategoryFilter>(ServerURL::GetCategoryListURL(langCode));
-  for (const Category& category : answer.record.categories) categoryIDList.push_back(category.id);
   const FilterList list;
+  const auto url = ServerURL::GetCategoryListURL(langCode);
+  const auto answer = co_await FetchOrRecall<CategoryFilter>(list, url, pictureRun);
+  for (const Category& category : answer.record.categories) categoryIDList.push_back(category.id);
   co_await SyncList(list, answer.record.hash, answer.text, answer.record.categories, FilterList::Add,
                     pictureRun);
 }

@@ -28,7 +28,8 @@ class DataDownloadManager : public engine::Component {
   void Awake() override;
   void OnDisable() override;
 
-  // --- The start-up steps. Each raises its done event, whatever went wrong in it.
+  // --- The start-up steps. Each raises its done event, whatever went wrong in it. A list whose answer cannot
+  // be had is taken as it was last stored.
 
   // Without a network this loads the main scene instead, and raises nothing.
   void SetLanguageSetting();
@@ -84,7 +85,7 @@ class DataDownloadManager : public engine::Component {
 
   std::string langCode = defaultLangCode;
   std::vector<std::string> categoryIDList;
-  // Shared by the start-up steps, so that a host that never answers costs them one time-out.
+  // Shared by the start-up steps, so that a slow host costs them about two time-outs in all.
   std::shared_ptr<PictureRun> pictureRun;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <future>
 
 #include "content/cache/picture_pool.h"
 #include "content/server/catalogue_lists.h"
 #include "content/server/content_requests.h"
+#include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/scene/routine.h"
 
@@ -14,6 +16,11 @@
 // A picture that cannot be had or stored is no error, and leaves its element without; an answer that cannot
 // be stored throws.
 namespace content {
+
+// Which of its stored answers a list was last given is noted in its folder. These two may run on any thread.
+void NoteLastAnswer(const std::filesystem::path& folder, const std::string& hash);
+// The text of that answer, or, where none is noted, of the newest one stored. None when nothing is.
+[[nodiscard]] std::optional<std::string> LastStoredAnswer(const std::filesystem::path& folder);
 
 namespace detail {
 
@@ -80,9 +87,39 @@ engine::Task<bool> HasAnswer(List list, std::string hash) {
 
 template <class List>
 engine::Routine SaveAnswer(List list, std::string hash, std::string text) {
-  auto saved = engine::Workers().Run([list, hash, text = std::move(text)] { list.SaveAnswer(hash, text); });
+  auto saved = engine::Workers().Run([list, hash, text = std::move(text)] {
+    list.SaveAnswer(hash, text);
+    NoteLastAnswer(list.Folder(), hash);
+  });
   co_await engine::Ready(saved);
   saved.get();
+}
+
+// The list's answer from the server, or when that cannot be had the one it was last given, so that a server
+// that fails leaves the child the catalogue of the last start. Throws when there is neither.
+template <class Record, class List>
+engine::Task<Answer<Record>> FetchOrRecall(List list, std::string url, PictureRunPtr run) {
+  std::optional<Answer<Record>> answer;
+  std::string failure;
+  try {
+    answer = co_await FetchAnswer<Record>(url, run);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  if (answer) co_return std::move(*answer);
+  auto recalled = engine::Workers().Run([list] {
+    const auto text = LastStoredAnswer(list.Folder());
+    return text ? std::optional(ReadStoredAnswer<Record>(*text)) : std::nullopt;
+  });
+  co_await engine::Ready(recalled);
+  try {
+    answer = recalled.get();
+  } catch (const std::exception& error) {
+    failure += fmt::format("; and the stored answer: {}", error.what());
+  }
+  if (!answer) throw std::runtime_error(failure);
+  engine::LogInfo("[Content] {}; the stored answer {} stands in", failure, answer->record.hash);
+  co_return std::move(*answer);
 }
 
 // Takes the pictures from the disk if the answer is stored. Otherwise it downloads them and then stores it.
@@ -91,6 +128,8 @@ engine::Routine SyncList(List list, std::string hash, std::string text,
                          std::vector<typename List::Element> elements, Add add, PictureRunPtr run) {
   const bool isStored = co_await HasAnswer(list, hash);
   if (isStored) {
+    auto noted = engine::Workers().Run([list, hash] { NoteLastAnswer(list.Folder(), hash); });
+    co_await engine::Ready(noted);
     co_await LoadPictures(list, std::move(elements), add, std::move(run));
   } else {
     co_await DownloadPictures(list, std::move(elements), add, std::move(run));

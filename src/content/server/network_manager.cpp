@@ -18,9 +18,9 @@ using Slot = std::shared_ptr<std::optional<Record>>;
 
 // Leaves the slot empty when the request fails.
 template <class Record>
-Routine FetchInto(Slot<Record> slot, std::string url) {
+Routine FetchInto(Slot<Record> slot, std::string url, PictureRunPtr run = nullptr) {
   try {
-    auto answer = co_await FetchAnswer<Record>(url);
+    auto answer = co_await FetchAnswer<Record>(url, std::move(run));
     *slot = std::move(answer.record);
   } catch (const std::exception& error) {
     LogWarning("[NetworkManager] {}", error.what());
@@ -46,14 +46,15 @@ void NetworkManager::GetDetailedContentSVGData(std::string contentID, std::files
   StartRoutine(FetchPage(std::move(contentID), std::move(willStoredPath)));
 }
 
-Routine NetworkManager::FetchStartLists() {
-  const std::string language = co_await ChooseLanguage();
+Routine NetworkManager::FetchStartLists(PictureRunPtr run) {
+  const std::string language = co_await ChooseLanguage(run);
   const auto home = std::make_shared<std::optional<HomeContent>>();
   const auto banners = std::make_shared<std::optional<MainBanner>>();
   const auto categories = std::make_shared<std::optional<CategoryList>>();
-  const std::array requests{StartRoutine(FetchInto(home, ServerURLs::GetHomeContentList(language))),
-                            StartRoutine(FetchInto(banners, ServerURLs::GetBannerInfoURL(language))),
-                            StartRoutine(FetchInto(categories, ServerURLs::GetCategoryListURL(language)))};
+  const std::array requests{
+      StartRoutine(FetchInto(home, ServerURLs::GetHomeContentList(language), run)),
+      StartRoutine(FetchInto(banners, ServerURLs::GetBannerInfoURL(language), run)),
+      StartRoutine(FetchInto(categories, ServerURLs::GetCategoryListURL(language), run))};
   for (const RoutineHandle& request : requests) co_await Finished(request);
   CachedInfoEvent.Raise(*banners, *home, *categories);
 }

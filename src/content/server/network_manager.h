@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/records/older_records.h"
+#include "content/server/content_requests.h"
 #include "engine/scene/component.h"
 
 namespace content::older {
@@ -20,8 +21,9 @@ class NetworkManager : public engine::Component {
  public:
   void Awake() override;
 
-  // Chooses the content language and fetches the three start-up lists in it. Always raises CachedInfoEvent.
-  void SetCachedData() { StartRoutine(FetchStartLists()); }
+  // Chooses the content language and fetches the three start-up lists in it, within the run's deadline.
+  // Always raises CachedInfoEvent.
+  void SetCachedData(PictureRunPtr run = nullptr) { StartRoutine(FetchStartLists(std::move(run))); }
   // Fetches the category list, and reports it along with the given category or else its first. A failure
   // raises nothing.
   void SettingInitialLibraryView(std::optional<std::string> categoryID);
@@ -37,7 +39,7 @@ class NetworkManager : public engine::Component {
   std::optional<CategoryList> categoryList;
 
  private:
-  engine::Routine FetchStartLists();
+  engine::Routine FetchStartLists(PictureRunPtr run);
   engine::Routine FetchCategoryList(std::optional<std::string> categoryID);
   engine::Routine FetchPage(std::string contentID, std::filesystem::path folder);
 };

@@ -1,5 +1,6 @@
 #include "content/server/server_data_cache_manager.h"
 
+#include "content/cache/content_cache_storage_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene_manager.h"
@@ -61,6 +62,9 @@ void ServerDataCacheManager::DataDownloadManager_SettingCategoryContentDone() {
   loadingProgressNum = 80;
   isShowLoading = false;
   LogInfo("[ServerDataCacheManager] DataDownload Done");
+  // A server that gave nothing, with nothing stored from before, leaves the child the no-internet panel and
+  // its retry rather than an empty screen.
+  if (ContentCacheStorageManager::Instance().IsEmpty()) *ColoringParameters::isInternetReachable = false;
   Scenes().Load(ColoringParameters::MainScene);
 }
 

@@ -404,8 +404,10 @@ void MainSceneUIManager::ShowLibraryContent() {
   }
 }
 
+// A catalogue that the title could not fill, on a network or off it, is one more reason for the panel, whose
+// retry fills it.
 void MainSceneUIManager::CheckInternetConnection() {
-  isNetworkConnect = Web().IsReachable();
+  isNetworkConnect = Web().IsReachable() && (!pmbccSystem || pmbccSystem->HasCatalogue());
   if (isNetworkConnect) return;
   LogInfo("No Internet State");
   if (!noInternetPanel) return;
@@ -419,6 +421,10 @@ void MainSceneUIManager::OnRetryNetwork() {
   isNetworkConnect = true;
   if (noInternetPanel) noInternetPanel->SetActive(false);
   LogInfo("Refresh");
+  if (pmbccSystem && !pmbccSystem->HasCatalogue()) {
+    StartRoutine(RefillCatalogue());
+    return;
+  }
   AlignHomeSubViews();
   const MainPanelMemorizer* memory = FindPanelMemorizer();
   const std::string category = memory ? memory->categoryID : std::string();
@@ -426,6 +432,19 @@ void MainSceneUIManager::OnRetryNetwork() {
   if (networkMgr) {
     networkMgr->SettingInitialLibraryView(category.empty() ? std::nullopt : std::optional(category));
   }
+}
+
+// Fetches the parts that the title could not, as the title does, and lays out the screen again.
+Routine MainSceneUIManager::RefillCatalogue() {
+  ActivateLoadingPanel(true);
+  const auto run = std::make_shared<content::PictureRun>(content::PictureRun::WithinTwoTimeOuts());
+  if (networkMgr) co_await pmbccSystem->Fill(networkMgr, pmbccSystem->Missing(), run);
+  ActivateLoadingPanel(false);
+  CheckInternetConnection();
+  if (!isNetworkConnect) co_return;
+  AlignHomeSubViews();
+  AlignLibraryFilterSubView();
+  ShowLibraryContent();
 }
 
 void MainSceneUIManager::OnLoginedUser() {

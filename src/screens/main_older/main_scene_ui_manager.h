@@ -161,6 +161,7 @@ class MainSceneUIManager : public engine::Component {
   void OnTab(Tab tab, bool isOn);
   void ShowAdRoom();
   void OnRetryNetwork();
+  engine::Routine RefillCatalogue();
   void OnLoginedUser();
   void OnNotLoginedUser();
   // Gives the slot the handler for the page, with or without a saved work, and returns its picture.

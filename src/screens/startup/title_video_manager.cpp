@@ -76,11 +76,21 @@ void TitleVideoManager::OnVideoFinished(VideoPlayer& player) {
     isCachedBanner = isCachedCollection = isCategory = true;
     return;
   }
-  networkMgr->CachedInfoEvent.Subscribe(
-      *this, [this](const auto& banners, const auto& home, const auto& categories) {
-        FillCatalogue(banners, home, categories);
-      });
-  networkMgr->SetCachedData();
+  StartRoutine(FillCatalogue());
+}
+
+// A server that is slow in all it sends holds the child here for about two request time-outs at most; what
+// has not come by then is left out, and the main screen offers to try again if that leaves it nothing.
+Routine TitleVideoManager::FillCatalogue() {
+  const auto run = std::make_shared<content::PictureRun>(content::PictureRun::WithinTwoTimeOuts());
+  const auto showProgress = [this](const auto& banners, const auto& home) {
+    LoadingProgress::loadedPercentage = loadingProgressTxt;
+    LoadingProgress::SetTotalHomeContentNumber(banners, home);
+    // The text shows from the start, before the first picture has come.
+    LoadingProgress::SetLoadedIntPercentage(LoadingProgress::GetLoadingProgressPercentage());
+  };
+  co_await pmbColoringCache->Fill(networkMgr, {}, run, showProgress);
+  isCachedBanner = isCachedCollection = isCategory = true;
 }
 
 void TitleVideoManager::ShowLoadingCanvas() {
@@ -90,22 +100,6 @@ void TitleVideoManager::ShowLoadingCanvas() {
   }
   const auto& canvas = loadingCanvas.at(shown);
   if (canvas && canvas->ChildCount() > 0) loadingProgressTxt = canvas->Child(0).Get<Text>();
-}
-
-void TitleVideoManager::FillCatalogue(const std::optional<content::older::MainBanner>& banners,
-                                      const std::optional<content::older::HomeContent>& home,
-                                      const std::optional<content::older::CategoryList>& categories) {
-  pmbColoringCache->SetBannerCachedDoneEvent.Subscribe(*this, [this] { isCachedBanner = true; });
-  pmbColoringCache->SetCollectionCachedDoneEvent.Subscribe(*this, [this] { isCachedCollection = true; });
-  pmbColoringCache->SetCategoryCachedDoneEvent.Subscribe(*this, [this] { isCategory = true; });
-  LoadingProgress::loadedPercentage = loadingProgressTxt;
-  LoadingProgress::SetTotalHomeContentNumber(banners, home);
-  // The text shows from the start, before the first picture has come.
-  LoadingProgress::SetLoadedIntPercentage(LoadingProgress::GetLoadingProgressPercentage());
-  pmbColoringCache->StartPictureRun();
-  pmbColoringCache->CacheBanner(banners);
-  pmbColoringCache->CacheHomeContent(home);
-  pmbColoringCache->SetCategoryFilterCache(categories);
 }
 
 void TitleVideoManager::Update() {

@@ -66,9 +66,7 @@ class TitleVideoManager : public engine::Component {
  private:
   engine::Routine SetUp();
   void ShowLoadingCanvas();
-  void FillCatalogue(const std::optional<content::older::MainBanner>& banners,
-                     const std::optional<content::older::HomeContent>& home,
-                     const std::optional<content::older::CategoryList>& categories);
+  engine::Routine FillCatalogue();
   void LoadMainScene();
 };
 

@@ -125,11 +125,28 @@ TEST_F(DownloadChain, FirstStartFetchesAndStoresEverything) {
   const auto paths = std::views::keys(requests);
   EXPECT_THAT(server.TakePaths(), ElementsAreArray(paths.begin(), paths.end()));
   EXPECT_EQ(Catalogue(), Whole());
-  EXPECT_EQ(FilesIn(Cache()),
-            (Names{"MainBanner/h1.txt", "MainBanner/b1", "MainBanner/b2", "Home/h1.txt", "Home/c1", "Home/c2",
-                   "Category/h1.txt", "Category/k1", "Category/k1-pressed", "Category/k2",
-                   "Category/k2-pressed", "Category/Content/k1/h1.txt", "Category/Content/k1/c1",
-                   "Category/Content/k1/c2", "Category/Content/k2/h1.txt", "Category/Content/k2/c2"}));
+  EXPECT_EQ(FilesIn(Cache()), (Names{"MainBanner/h1.txt",
+                                     "MainBanner/b1",
+                                     "MainBanner/b2",
+                                     "MainBanner/#last",
+                                     "Home/h1.txt",
+                                     "Home/c1",
+                                     "Home/c2",
+                                     "Home/#last",
+                                     "Category/h1.txt",
+                                     "Category/k1",
+                                     "Category/k1-pressed",
+                                     "Category/k2",
+                                     "Category/k2-pressed",
+                                     "Category/#last",
+                                     "Category/Content/k1/h1.txt",
+                                     "Category/Content/k1/c1",
+                                     "Category/Content/k1/c2",
+                                     "Category/Content/k1/#last",
+                                     "Category/Content/k2/h1.txt",
+                                     "Category/Content/k2/c2",
+                                     "Category/Content/k2/#last"}));
+  EXPECT_EQ(ReadFile(Cache() / "Home/#last"), "h1") << "which answer was last given";
   EXPECT_EQ(ReadFile(Cache() / "Home/h1.txt"), Await(Web().Get(server.Url(homePath))).body);
   EXPECT_EQ(ColoringCacheDataStoreManager::Instance().selectedCategoryID, "k1");
 
@@ -328,21 +345,22 @@ TEST_F(DownloadChain, TheTextShowsThePercentageAndUpToFourDots) {
 
 TEST_F(DownloadChain, ACategoryThatWasMissedComesOnDemand) {
   const OnDemand fetch = &DataDownloadManager::SetCategoryContentByID;
-  for (const auto& [stored, picture] :
-       {std::pair{"first from the server", ""}, {"then from the disk", "k1/c2?"}}) {
-    SCOPED_TRACE(stored);
-    server.Fail("/api/v1/category/k1");
-    RunChain();
-    EXPECT_FALSE(Succeeds(fetch, "k1"));
+  server.Fail("/api/v1/category/k1");
+  RunChain();
+  EXPECT_FALSE(Succeeds(fetch, "k1"));
 
-    Publish();
-    server.Fail("/k1/c2.png");
-    EXPECT_TRUE(Succeeds(fetch, "k1"));
-    Names expected = Whole({"k1/c2"});
-    if (*picture) expected.insert(picture);
-    EXPECT_EQ(Catalogue(), expected);
-  }
+  Publish();
+  server.Fail("/k1/c2.png");
+  EXPECT_TRUE(Succeeds(fetch, "k1"));
+  EXPECT_EQ(Catalogue(), Whole({"k1/c2"}));
 
+  // Once stored, on demand it shows the page whose picture is missing too.
+  Relaunch();
+  Spawn([](Object& object) { object.Add<DataDownloadManager>(); });
+  EXPECT_TRUE(Succeeds(fetch, "k1"));
+  EXPECT_EQ(Catalogue(), (Names{"k1/c1", "k1/c2?"}));
+
+  RunChain();
   PublishPages("k2", "h2", {"c1"});
   EXPECT_TRUE(Succeeds(fetch, "k2"));
   EXPECT_THAT(Catalogue(), AllOf(Contains("k2/c2"), Not(Contains("k2/c1")))) << "the first list stays";

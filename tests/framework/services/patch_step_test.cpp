@@ -139,6 +139,21 @@ TEST_F(PatchStep, FirstLaunchOfflineSaysSoAndItsButtonQuits) {
   EXPECT_THAT(TakeEvents("patcher"), Contains("patcher_error msg=first_connection_failed"));
 }
 
+// A host of the check may carry a port, as the content host may.
+TEST_F(PatchStep, ACheckHostWithAPortCountsAsOnline) {
+  for (const std::string& host : {server.Host(), std::string("[::1]:8443")}) {
+    SCOPED_TRACE(host);
+    SetSettings(fmt::format(R"("networkCheckHost": "{}")", host));
+    std::filesystem::remove_all(AppFolder());
+    Relaunch();
+    EXPECT_TRUE(ObPatcherModule::IsEnableInternet());
+    RunPatchStep();
+    Frames(2);
+    EXPECT_FALSE(IsVisible("alert-message")) << "a first launch must not say it cannot connect";
+  }
+  EXPECT_TRUE(ObPatchDataContainer::isValidPatchData());
+}
+
 TEST_F(PatchStep, OnlyAJsonObjectReplacesTheStoredCopy) {
   PublishVersion("5", 0, "From the stored copy");
   RunPatchStep();

@@ -5,6 +5,7 @@
 #include "engine/core/run_state.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/translations.h"
+#include "engine/web/url.h"
 #include "engine/web/web.h"
 #include "framework/app/app_settings.h"
 #include "framework/services/patch/ob_patcher_data_parsor.h"
@@ -26,6 +27,13 @@ void TellThatNothingCanBeRead() {
   SendPatcherEvent("patcher_error", {{"msg", "first_connection_failed"}});
   ObNativePopupController::ShowPopup("", Translate("fatal_failed_to_connect_to_server"),
                                      Translate("alert_button_ok"), "", [] { Application().Quit(); });
+}
+
+// The setting may name a port, as the content host may; a lookup asks for the host alone.
+std::string CheckHost() {
+  std::string setting = Settings().Text("networkCheckHost");
+  const auto url = Url::Parse("https://" + setting);
+  return url && !url->host.empty() ? url->host : setting;
 }
 
 }  // namespace
@@ -62,8 +70,8 @@ Task<bool> ObPatcherModule::CheckVersionFileWhenFirstOpen(fs::path versionFile) 
   co_return isOnline || fs::exists(versionFile, ignored);
 }
 
-Task<bool> ObPatcherModule::GetNetworkState() { return Web().LookUp(Settings().Text("networkCheckHost")); }
+Task<bool> ObPatcherModule::GetNetworkState() { return Web().LookUp(CheckHost()); }
 
-bool ObPatcherModule::IsEnableInternet() { return Web().Resolves(Settings().Text("networkCheckHost")); }
+bool ObPatcherModule::IsEnableInternet() { return Web().Resolves(CheckHost()); }
 
 }  // namespace framework

@@ -20,7 +20,8 @@ class ObPatcherModule {
   static engine::Routine RunPatch();
   static engine::Task<bool> CheckVersionFileWhenFirstOpen(std::filesystem::path versionFile);
 
-  // The network check: whether the setting "networkCheckHost" has an address. Nothing caches the answer.
+  // The network check: whether the host of the setting "networkCheckHost" (which may add a port) has an
+  // address. Nothing caches the answer.
   static engine::Task<bool> GetNetworkState();
   // The same for a caller that cannot wait. It holds up the frame for as long as the lookup takes.
   [[nodiscard]] static bool IsEnableInternet();
