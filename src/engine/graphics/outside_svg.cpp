@@ -21,6 +21,12 @@ constexpr HelperLimits drawingLimits{.work = std::chrono::seconds(2), .wait = st
 // What the library may take for a drawing besides the picture it draws into and its copy: a page needs a few
 // tens of megabytes. Past it the helper fails, so that no drawing can take more, however it is made.
 constexpr std::size_t drawingMemory = 128 << 20;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's shadow memory counts as data, and is far beyond any limit that would mean anything.
+constexpr bool canLimitMemory = false;
+#else
+constexpr bool canLimitMemory = true;
+#endif
 constexpr int requestDescriptor = 3;
 constexpr int answerDescriptor = 4;
 
@@ -48,6 +54,7 @@ std::span<std::byte> After(const SharedFile& file, std::size_t header) {
 
 // The shared files are not counted, being no private memory.
 void LimitMemory(IVec2 size) {
+  if (!canLimitMemory) return;
   const auto pixelBytes = static_cast<rlim_t>(std::max(size.x, 0)) * std::max(size.y, 0) * sizeof(Rgba);
   const rlimit limit{drawingMemory + 2 * pixelBytes, drawingMemory + 2 * pixelBytes};
   if (setrlimit(RLIMIT_DATA, &limit) != 0)
