@@ -5,6 +5,7 @@ import datetime
 import http.server
 import json
 import re
+import select
 import socket
 import sqlite3
 import ssl
@@ -76,7 +77,15 @@ def body_for(path, base, version=version_file):
     if file.suffix == ".png":
         return file.read_bytes(), False
     body = file.read_bytes().replace(BUNDLED, base.encode())
-    return body, file.suffix == "" and body[:1] in b"[{"
+    return body, is_json(body)
+
+
+def is_json(body):
+    """Whether the body is a JSON object or array, whatever its address is called."""
+    try:
+        return isinstance(json.loads(body), (dict, list))
+    except ValueError:
+        return False
 
 
 class Answer:
@@ -99,6 +108,9 @@ class Server:
         self.hit = False
         self.served = set()  # the addresses answered in full without a fault
         self.in_flight, self.last_heard = 0, time.monotonic()
+        # Real seconds in which some request was open, an unanswered one until the app hung up, and how long
+        # the app held on to each unanswered one.
+        self.open, self.opened, self.busy, self.stalls = 0, 0.0, 0.0, []
         self.lock = threading.Lock()
         self.stop = threading.Event()
         owner = self
@@ -141,15 +153,26 @@ class Server:
         with self.lock:
             return self.in_flight == 0 and time.monotonic() - self.last_heard > seconds
 
+    def busy_seconds(self):
+        """The real seconds so far in which some request was open."""
+        with self.lock:
+            return self.busy + (time.monotonic() - self.opened if self.open else 0.0)
+
     def serve(self, handler, upload):
         with self.lock:
             self.in_flight += 1
+            self.open += 1
+            if self.open == 1:
+                self.opened = time.monotonic()
         try:
             self.answer(handler, upload)
         finally:
             with self.lock:
                 self.in_flight -= 1
+                self.open -= 1
                 self.last_heard = time.monotonic()
+                if self.open == 0:
+                    self.busy += self.last_heard - self.opened
 
     def answer(self, handler, upload):
         address = handler.path
@@ -183,9 +206,11 @@ class Server:
         if answer.action == "stall":
             with self.lock:
                 self.in_flight -= 1
-            self.stop.wait(600)
+            began = time.monotonic()
+            self.hold(handler.connection)
             with self.lock:
                 self.in_flight += 1
+                self.stalls.append(time.monotonic() - began)
             return
         try:
             handler.send_response(answer.status)
@@ -201,6 +226,17 @@ class Server:
         except OSError:
             pass
         handler.close_connection = True
+
+    def hold(self, connection):
+        """Answers nothing until the app hangs up, or the server closes."""
+        while not self.stop.is_set():
+            ready, _, _ = select.select([connection], [], [], 0.05)
+            if ready:
+                try:
+                    if not connection.recv(1024):
+                        return
+                except (OSError, ssl.SSLError):
+                    return
 
     def close(self):
         self.stop.set()
