@@ -38,6 +38,7 @@ EVENT_PICTURE_PATH = "/events/welcome.png"
 
 
 UPDATE_NOTICE = "A newer version\\nhas new pages"
+ALERT_EVENT_TEXT = "A new page"  # the start of the alert event's message
 
 
 def version_file(base, update=None, events=("alert", "picture")):
@@ -47,8 +48,8 @@ def version_file(base, update=None, events=("alert", "picture")):
               "expose": {"type": "times", "value": 1}}
     dialogs = {
         "alert": {"event_id": "trial-alert", **always,
-                  "dialog": {"type": "alert", "title": "Hello", "message": "A new page\\nis out", "ok_btn": "OK",
-                             "close_btn": "Close"}},
+                  "dialog": {"type": "alert", "title": "Hello", "message": ALERT_EVENT_TEXT + "\\nis out",
+                             "ok_btn": "OK", "close_btn": "Close"}},
         "picture": {"event_id": "trial-picture", **always,
                     "dialog": {"type": "image", "image": {"url": base + EVENT_PICTURE_PATH},
                                "ok_rect": [0, 240, 480, 80], "close_rect": [420, 0, 60, 60]}},
@@ -108,9 +109,9 @@ class Server:
         self.hit = False
         self.served = set()  # the addresses answered in full without a fault
         self.in_flight, self.last_heard = 0, time.monotonic()
-        # Real seconds in which some request was open, an unanswered one until the app hung up, and how long
-        # the app held on to each unanswered one.
-        self.open, self.opened, self.busy, self.stalls = 0, 0.0, 0.0, []
+        self.stalls = []  # how long, in real seconds, the app held on to each answer that never came
+        # The connections open, from the handshake to the close, and those of them that get no answer.
+        self.connections = self.stalled = 0
         self.lock = threading.Lock()
         self.stop = threading.Event()
         owner = self
@@ -128,6 +129,17 @@ class Server:
 
         class Threaded(http.server.ThreadingHTTPServer):
             daemon_threads = True
+
+            def process_request(self, request, address):
+                with owner.lock:
+                    owner.connections += 1
+                super().process_request(request, address)
+
+            def shutdown_request(self, request):
+                super().shutdown_request(request)
+                with owner.lock:
+                    owner.connections -= 1
+                    owner.last_heard = time.monotonic()
 
             def handle_error(self, request, address):
                 pass  # a client that gave up, or a connection reset on purpose
@@ -149,30 +161,28 @@ class Server:
                 self.counts[address] = self.counts.get(address, 0) + 1
 
     def quiet(self, seconds):
-        """Whether no request has been in flight for that many seconds, leaving out those that get no answer."""
+        """Whether no request has been in flight, nor a connection open, for that many seconds, leaving out
+        those that get no answer."""
         with self.lock:
-            return self.in_flight == 0 and time.monotonic() - self.last_heard > seconds
+            return (self.in_flight == 0 and self.connections == self.stalled
+                    and time.monotonic() - self.last_heard > seconds)
 
-    def busy_seconds(self):
-        """The real seconds so far in which some request was open."""
-        with self.lock:
-            return self.busy + (time.monotonic() - self.opened if self.open else 0.0)
+    def wait_quiet(self, seconds=0.0, limit=20):
+        """Waits, for up to `limit` real seconds, until no request has been in flight for that many seconds,
+        leaving out those that get no answer."""
+        deadline = time.monotonic() + limit
+        while not self.quiet(seconds) and time.monotonic() < deadline:
+            time.sleep(0.01)
 
     def serve(self, handler, upload):
         with self.lock:
             self.in_flight += 1
-            self.open += 1
-            if self.open == 1:
-                self.opened = time.monotonic()
         try:
             self.answer(handler, upload)
         finally:
             with self.lock:
                 self.in_flight -= 1
-                self.open -= 1
                 self.last_heard = time.monotonic()
-                if self.open == 0:
-                    self.busy += self.last_heard - self.opened
 
     def answer(self, handler, upload):
         address = handler.path
@@ -206,10 +216,12 @@ class Server:
         if answer.action == "stall":
             with self.lock:
                 self.in_flight -= 1
+                self.stalled += 1
             began = time.monotonic()
             self.hold(handler.connection)
             with self.lock:
                 self.in_flight += 1
+                self.stalled -= 1
                 self.stalls.append(time.monotonic() - began)
             return
         try:
