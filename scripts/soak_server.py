@@ -5,6 +5,7 @@ import datetime
 import http.server
 import json
 import re
+import select
 import socket
 import sqlite3
 import ssl
@@ -37,6 +38,7 @@ EVENT_PICTURE_PATH = "/events/welcome.png"
 
 
 UPDATE_NOTICE = "A newer version\\nhas new pages"
+ALERT_EVENT_TEXT = "A new page"  # the start of the alert event's message
 
 
 def version_file(base, update=None, events=("alert", "picture")):
@@ -46,8 +48,8 @@ def version_file(base, update=None, events=("alert", "picture")):
               "expose": {"type": "times", "value": 1}}
     dialogs = {
         "alert": {"event_id": "trial-alert", **always,
-                  "dialog": {"type": "alert", "title": "Hello", "message": "A new page\\nis out", "ok_btn": "OK",
-                             "close_btn": "Close"}},
+                  "dialog": {"type": "alert", "title": "Hello", "message": ALERT_EVENT_TEXT + "\\nis out",
+                             "ok_btn": "OK", "close_btn": "Close"}},
         "picture": {"event_id": "trial-picture", **always,
                     "dialog": {"type": "image", "image": {"url": base + EVENT_PICTURE_PATH},
                                "ok_rect": [0, 240, 480, 80], "close_rect": [420, 0, 60, 60]}},
@@ -76,7 +78,15 @@ def body_for(path, base, version=version_file):
     if file.suffix == ".png":
         return file.read_bytes(), False
     body = file.read_bytes().replace(BUNDLED, base.encode())
-    return body, file.suffix == "" and body[:1] in b"[{"
+    return body, is_json(body)
+
+
+def is_json(body):
+    """Whether the body is a JSON object or array, whatever its address is called."""
+    try:
+        return isinstance(json.loads(body), (dict, list))
+    except ValueError:
+        return False
 
 
 class Answer:
@@ -99,6 +109,9 @@ class Server:
         self.hit = False
         self.served = set()  # the addresses answered in full without a fault
         self.in_flight, self.last_heard = 0, time.monotonic()
+        self.stalls = []  # how long, in real seconds, the app held on to each answer that never came
+        # The connections open, from the handshake to the close, and those of them that get no answer.
+        self.connections = self.stalled = 0
         self.lock = threading.Lock()
         self.stop = threading.Event()
         owner = self
@@ -116,6 +129,17 @@ class Server:
 
         class Threaded(http.server.ThreadingHTTPServer):
             daemon_threads = True
+
+            def process_request(self, request, address):
+                with owner.lock:
+                    owner.connections += 1
+                super().process_request(request, address)
+
+            def shutdown_request(self, request):
+                super().shutdown_request(request)
+                with owner.lock:
+                    owner.connections -= 1
+                    owner.last_heard = time.monotonic()
 
             def handle_error(self, request, address):
                 pass  # a client that gave up, or a connection reset on purpose
@@ -137,9 +161,18 @@ class Server:
                 self.counts[address] = self.counts.get(address, 0) + 1
 
     def quiet(self, seconds):
-        """Whether no request has been in flight for that many seconds, leaving out those that get no answer."""
+        """Whether no request has been in flight, nor a connection open, for that many seconds, leaving out
+        those that get no answer."""
         with self.lock:
-            return self.in_flight == 0 and time.monotonic() - self.last_heard > seconds
+            return (self.in_flight == 0 and self.connections == self.stalled
+                    and time.monotonic() - self.last_heard > seconds)
+
+    def wait_quiet(self, seconds=0.0, limit=20):
+        """Waits, for up to `limit` real seconds, until no request has been in flight for that many seconds,
+        leaving out those that get no answer."""
+        deadline = time.monotonic() + limit
+        while not self.quiet(seconds) and time.monotonic() < deadline:
+            time.sleep(0.01)
 
     def serve(self, handler, upload):
         with self.lock:
@@ -183,9 +216,13 @@ class Server:
         if answer.action == "stall":
             with self.lock:
                 self.in_flight -= 1
-            self.stop.wait(600)
+                self.stalled += 1
+            began = time.monotonic()
+            self.hold(handler.connection)
             with self.lock:
                 self.in_flight += 1
+                self.stalled -= 1
+                self.stalls.append(time.monotonic() - began)
             return
         try:
             handler.send_response(answer.status)
@@ -201,6 +238,17 @@ class Server:
         except OSError:
             pass
         handler.close_connection = True
+
+    def hold(self, connection):
+        """Answers nothing until the app hangs up, or the server closes."""
+        while not self.stop.is_set():
+            ready, _, _ = select.select([connection], [], [], 0.05)
+            if ready:
+                try:
+                    if not connection.recv(1024):
+                        return
+                except (OSError, ssl.SSLError):
+                    return
 
     def close(self):
         self.stop.set()

@@ -18,6 +18,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/screen.h"
 #include "engine/storage/files.h"
+#include "engine/ui/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/web/web.h"
 #include "painting/board/cell_coloring_board.h"
@@ -155,6 +156,9 @@ void Driver::Dispatch(std::string_view command, Arguments& arguments) {
     Frame();
   } else if (command == "shot") {
     WriteCacheFile(std::filesystem::absolute(arguments.Rest()), EncodePng(CaptureScreen()));
+  } else if (command == "background") {
+    const Rgba plain = MainCamera().backgroundColor.ToPixel();
+    out_ << fmt::format("background {} {} {}\n", plain.r, plain.g, plain.b);
   } else if (command == "scene") {
     out_ << Scenes().CurrentName() << '\n';
   } else if (command == "tree") {
