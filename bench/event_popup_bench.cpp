@@ -46,7 +46,8 @@ void ScanOfExpiredEvents(benchmark::State& state) {
   }
   WriteFile(framework::AppFolder() / framework::ObEventPopupHistoryFileManager::historyFileName,
             Json{{"event_history", history}}.dump(2));
-  *framework::ObPatchDataContainer::joEventListData = std::move(events);
+  *framework::ObPatchDataContainer::joEventListData =
+      std::make_shared<const std::vector<Json>>(std::move(events));
   for (auto _ : state) std::make_shared<framework::ObEventPopupModule>()->ShowPopup();
 }
 

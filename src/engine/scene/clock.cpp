@@ -3,12 +3,35 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 // After a long frame the app goes on from where it was instead of leaping ahead.
 constexpr float longestStep = 0.1f;
+
+// Servers write their dates so, and a server's file may hold a great many of them.
+constexpr std::string_view compactPattern = "%Y%m%d%H%M%S";
+
+// A date in the compact form with a four-digit year, read without the C library; none for anything else,
+// which the C library then reads or refuses.
+std::optional<LocalTime> ParseCompactTime(std::string_view text) {
+  if (text.size() != 14 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const auto number = [text](std::size_t at, std::size_t digits) {
+    int value = 0;
+    for (const char c : text.substr(at, digits)) value = value * 10 + (c - '0');
+    return value;
+  };
+  using namespace std::chrono;
+  const year_month_day date{year(number(0, 4)), month(number(4, 2)), day(number(6, 2))};
+  const int hour = number(8, 2);
+  const int minute = number(10, 2);
+  const int second = number(12, 2);
+  if (date.year() < year(1000) || !date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  return local_days(date) + hours(hour) + minutes(minute) + seconds(second);
+}
 
 }  // namespace
 
@@ -47,6 +70,9 @@ std::string FormatTime(LocalTime time, const char* pattern) {
 }
 
 std::optional<LocalTime> ParseTime(std::string_view text, const char* pattern) {
+  if (std::string_view(pattern) == compactPattern) {
+    if (const auto time = ParseCompactTime(text)) return time;
+  }
   std::tm fields{.tm_mday = 1};
   if (!strptime(std::string(text).c_str(), pattern, &fields)) return std::nullopt;
   const LocalTime time{std::chrono::seconds(timegm(&fields))};

@@ -15,6 +15,46 @@ bool IsDeeperThan(const Json& value, int depth) {
 
 bool IsUsableObject(const Json& value) { return value.is_object() && !IsDeeperThan(value, maxDepth); }
 
+// Follows a text without keeping any of it, and stops at the first sign that it is no usable object. A
+// server's file may be large, and building it only to look at its shape would cost as much as reading it.
+class UsableObjectShape final : public nlohmann::json_sax<Json> {
+ public:
+  [[nodiscard]] bool IsObject() const { return isObject_; }
+
+  bool null() override { return IsInside(); }
+  bool boolean(bool /*value*/) override { return IsInside(); }
+  bool number_integer(number_integer_t /*value*/) override { return IsInside(); }
+  bool number_unsigned(number_unsigned_t /*value*/) override { return IsInside(); }
+  bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return IsInside(); }
+  bool string(string_t& /*value*/) override { return IsInside(); }
+  bool binary(binary_t& /*value*/) override { return IsInside(); }
+  bool start_object(std::size_t /*size*/) override {
+    if (open_ == 0) isObject_ = true;
+    return Open();
+  }
+  bool key(string_t& /*key*/) override { return true; }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t /*size*/) override { return IsInside() && Open(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                   const nlohmann::detail::exception& /*error*/) override {
+    return false;
+  }
+
+ private:
+  // Only an object may stand at the top.
+  [[nodiscard]] bool IsInside() const { return open_ > 0; }
+  // A container opened at the usable depth lies deeper than it.
+  bool Open() { return open_++ < maxDepth; }
+  bool Close() {
+    --open_;
+    return true;
+  }
+
+  int open_ = 0;
+  bool isObject_ = false;
+};
+
 }  // namespace
 
 Json ParseJsonObject(std::string_view text) {
@@ -25,7 +65,8 @@ Json ParseJsonObject(std::string_view text) {
 }
 
 bool IsJsonObject(std::string_view text) {
-  return IsUsableObject(Json::parse(text, nullptr, /*allow_exceptions=*/false));
+  UsableObjectShape shape;
+  return Json::sax_parse(text, &shape) && shape.IsObject();
 }
 
 const Json* FindMember(const Json& object, const std::string& key) {

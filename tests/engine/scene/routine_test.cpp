@@ -106,7 +106,12 @@ TEST_F(Routines, ExceptionEndsOnlyItsOwnRoutine) {
 TEST(Calendar, ParsesOnlyRealDatesInTheExactForm) {
   const char* pattern = "%Y%m%d%H%M%S";
   EXPECT_EQ(FormatTime(ParseTime("20240229093000", pattern).value(), "%d.%m.%y %H:%M"), "29.02.24 09:30");
-  for (const char* text : {"", "20230229093000", "2024022909300", "20240229093000x", "20241329093000"}) {
+  for (const char* text : {"10000101000000", "20231231235959", "99991231235959"}) {
+    EXPECT_EQ(FormatTime(ParseTime(text, pattern).value(), pattern), text);
+  }
+  for (const char* text : {"", "20230229093000", "2024022909300", "20240229093000x", "20241329093000",
+                           "20240431120000", "20240101240000", "20240101006000", "20240101000060",
+                           "2024010100000+", " 2024010100000", "20240001000000", "20240100000000"}) {
     EXPECT_FALSE(ParseTime(text, pattern)) << text;
   }
 }

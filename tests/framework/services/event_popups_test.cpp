@@ -16,6 +16,7 @@
 #include "framework/services/app_folder.h"
 #include "framework/services/events/ob_event_popup_action.h"
 #include "framework/services/events/ob_event_popup_module.h"
+#include "framework/services/patch/ob_patch_data_container.h"
 #include "framework/services/patch/ob_patcher_module.h"
 #include "screens/main/tdd.h"
 #include "support/patch_server_fixture.h"
@@ -245,6 +246,18 @@ TEST_F(EventPopups, AScanReadsTheHistoryOnceHoweverManyEventsItChecks) {
   }
   close(watch);
   EXPECT_EQ(opened, 1);
+}
+
+TEST_F(EventPopups, APopupOutlivesTheVersionFileItCameFrom) {
+  Publish({EventWith("e", "{}")});
+  ShowFirstEvent();
+  ASSERT_EQ(ShownAlert(), "Hello e");
+  // The next entry of the main screen reads a newer file while the popup still shows.
+  Publish({EventWith("f", R"({"dialog": {"type": "alert", "message": "other"}})")});
+  Complete(ObPatcherModule::ObPatchInit());
+  ASSERT_EQ((*ObPatchDataContainer::joEventListData)->at(0).at("event_id"), "f");
+  Do("tap alert-ok");
+  EXPECT_THAT(History(), ElementsAre("e 8 2024010113"));
 }
 
 TEST_F(EventPopups, AFaultyEventEndsTheScanAfterWhatCameBefore) {

@@ -83,7 +83,7 @@ TEST_F(PatchStep, KeepsThePartsOfTheVersionFileAndTheContentList) {
   PublishVersion("1", 0, "", R"([{"event_id": "e1"}, {"event_id": "e2"}])");
   RunPatchStep();
   ASSERT_TRUE(ObPatchDataContainer::isValidPatchData());
-  EXPECT_EQ(ObPatchDataContainer::joEventListData->value().size(), 2);
+  EXPECT_EQ((*ObPatchDataContainer::joEventListData)->size(), 2);
   EXPECT_EQ(*ObPatchDataContainer::strAppNotice, "A word from the server");
   EXPECT_EQ(*ObPatchDataContainer::nAppVersion, 7);
   EXPECT_THAT(ObPatchDataContainer::lstDLCInfo->value(),
@@ -100,6 +100,38 @@ TEST_F(PatchStep, KeepsThePartsOfTheVersionFileAndTheContentList) {
     RunPatchStep();
     EXPECT_EQ(ObPatchDataContainer::lstDLCInfo->value().size(), 2);
   }
+}
+
+TEST_F(PatchStep, AVersionFileReadAgainKeepsItsEventsAndStillRaisesItsAlerts) {
+  const auto events = [] { return *ObPatchDataContainer::joEventListData; };
+  const auto firstId = [&events] { return events()->at(0).at("event_id").get<std::string>(); };
+  PublishVersion("9", 0, "Update!", R"([{"event_id": "e1"}])");
+  RunPatchStep();
+  const auto first = events();
+  ASSERT_TRUE(first);
+  Do("tap alert-cancel");
+
+  // The main screen runs the step at each entry, mostly over the same file.
+  RunPatchStep();
+  Frames(2);
+  EXPECT_EQ(events(), first);
+  EXPECT_EQ(AlertMessage(), "Update!");
+  Do("tap alert-cancel");
+  // The content list is fetched each time.
+  server.Answer(listPath, R"({"data": {"album_list": [{"album_item_id": 14, "lang": "EN",
+      "data": {"size": 1, "checksum": "1", "url": "https://x/c.png"}}]}})");
+  RunPatchStep();
+  EXPECT_EQ(ObPatchDataContainer::lstDLCInfo->value().at(0).nID, 14);
+
+  // A file that breaks off halfway has replaced some parts, which the first file's text then reads again.
+  server.Answer(versionPath, fmt::format(R"({{"app_info": {{"version": "1", "force_update": 0}},
+      "listdata": {{"url": "{}"}}, "event": [{{"event_id": "e2"}}]}})",
+                                         server.Url(listPath)));
+  RunPatchStep();
+  EXPECT_EQ(firstId(), "e2");
+  PublishVersion("9", 0, "Update!", R"([{"event_id": "e1"}])");
+  RunPatchStep();
+  EXPECT_EQ(firstId(), "e1");
 }
 
 TEST_F(PatchStep, AByteThatIsNoUtf8ReadsAsAReplacementAndTheFileIsUsed) {

@@ -26,8 +26,6 @@ LocalTime TimeOrEarliest(const std::string& text) {
   return ParseTime(text, compactTimePattern).value_or(earliest);
 }
 
-std::optional<Json> Copied(const Json* value) { return value ? std::optional(*value) : std::nullopt; }
-
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
 // Whether the array under the key has an entry of exactly this text.
@@ -38,26 +36,25 @@ bool ListHas(const Json& object, const std::string& key, const std::string& text
 
 }  // namespace
 
-ObEventPopupInfo::ObEventPopupInfo(const Json* joOrigin) {
+ObEventPopupInfo::ObEventPopupInfo(const Json* joOrigin) : joEventPopupOrigin(joOrigin) {
   if (!joOrigin) {
     LogWarning("joOrigin is null");
     return;
   }
-  joEventPopupOrigin = *joOrigin;
-  jtEventPopupCondition = Copied(FindMember(joEventPopupOrigin, "condition"));
-  jtEventPopupDialog = Copied(FindMember(joEventPopupOrigin, "dialog"));
-  jtEventPopupLanguage = Copied(FindMember(joEventPopupOrigin, "language"));
-  jtEventPopupExpose = Copied(FindMember(joEventPopupOrigin, "expose"));
+  jtEventPopupCondition = FindMember(*joOrigin, "condition");
+  jtEventPopupDialog = FindMember(*joOrigin, "dialog");
+  jtEventPopupLanguage = FindMember(*joOrigin, "language");
+  jtEventPopupExpose = FindMember(*joOrigin, "expose");
 }
 
 const Json* ObEventPopupInfo::GetToken(const std::string& key) const {
-  const Json* value = FindMember(joEventPopupOrigin, key);
+  const Json* value = joEventPopupOrigin ? FindMember(*joEventPopupOrigin, key) : nullptr;
   if (!value) LogInfo("{}is null / the event has no such key", key);
   return value;
 }
 
 bool ObEventPopupInfo::TryGetValueJToken(const std::string& key, const Json*& value) const {
-  value = FindMember(joEventPopupOrigin, key);
+  value = joEventPopupOrigin ? FindMember(*joEventPopupOrigin, key) : nullptr;
   return value != nullptr;
 }
 
@@ -75,7 +72,9 @@ std::string ObEventPopupInfo::ExposeType() const {
 ObEventPopupUserData::ObEventPopupUserData()
     : presentDateTime(Time().LocalNow()),
       countryCode(ObNativeManager::GetCountryCodeFromNative()),
-      languageCode(LanguageCode::GetCode(Locale().language)) {}
+      languageCode(LanguageCode::GetCode(Locale().language)),
+      firstOpenTime(TimeOrEarliest(Preferences().GetString(ObApplication::firstOpenTimeKey))),
+      isTestMode(ObApplication::Instance().application->IsTestModeNonMessage()) {}
 
 void ObEventPopupHistoryFileManager::ReadEventHistoryFile() {
   const auto text = ReadFile(AppFolder() / historyFileName);
@@ -148,7 +147,7 @@ ObEventPopupConditionChecker::ObEventPopupConditionChecker(const ObEventPopupInf
     : eventPopupInfo(info), eventPopupUserData(userData) {
   if (info.jtEventPopupCondition) {
     if (info.jtEventPopupCondition->is_object()) {
-      joEventPopupConditions = *info.jtEventPopupCondition;
+      joEventPopupConditions = info.jtEventPopupCondition;
     } else {
       LogWarning("The event's \"condition\" is no object");
     }
@@ -198,9 +197,8 @@ bool ObEventPopupConditionChecker::IsLeftToExpose() const {
 }
 
 bool ObEventPopupConditionChecker::IsLongAfterFirstOpen() const {
-  if (ObApplication::Instance().application->IsTestModeNonMessage()) return true;
-  const LocalTime firstOpen = TimeOrEarliest(Preferences().GetString(ObApplication::firstOpenTimeKey));
-  return firstOpen <= eventPopupUserData.presentDateTime - 2h;
+  return eventPopupUserData.isTestMode ||
+         eventPopupUserData.firstOpenTime <= eventPopupUserData.presentDateTime - 2h;
 }
 
 bool ObEventPopupConditionChecker::IsFitForSignIn() const {

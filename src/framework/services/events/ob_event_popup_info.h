@@ -10,7 +10,8 @@
 
 namespace framework {
 
-// One event of the version file's "event" array.
+// One event of the version file's "event" array. It refers to the event, which must outlive it, since a scan
+// may look at a great many.
 class ObEventPopupInfo {
  public:
   // A missing event logs and leaves every part empty.
@@ -25,11 +26,12 @@ class ObEventPopupInfo {
   // Throws without an exposure rule or its "type".
   [[nodiscard]] std::string ExposeType() const;
 
-  Json joEventPopupOrigin;
-  std::optional<Json> jtEventPopupCondition;
-  std::optional<Json> jtEventPopupDialog;
-  std::optional<Json> jtEventPopupLanguage;
-  std::optional<Json> jtEventPopupExpose;
+  // Each is none when the event lacks it.
+  const Json* joEventPopupOrigin = nullptr;
+  const Json* jtEventPopupCondition = nullptr;
+  const Json* jtEventPopupDialog = nullptr;
+  const Json* jtEventPopupLanguage = nullptr;
+  const Json* jtEventPopupExpose = nullptr;
 };
 
 // What a scan knows of this device, taken once at its start.
@@ -41,6 +43,10 @@ struct ObEventPopupUserData {
   std::string countryCode;
   // Two letters, such as "ko".
   std::string languageCode;
+  // When the app was first launched, the earliest time when that is not known.
+  engine::LocalTime firstOpenTime;
+  // The platform's test mode, which shows events however soon after the first launch.
+  bool isTestMode = false;
 };
 
 // When an event may be shown again, and how often.
@@ -102,7 +108,8 @@ class ObEventPopupConditionChecker {
 
   const ObEventPopupInfo& eventPopupInfo;
   const ObEventPopupUserData& eventPopupUserData;
-  std::optional<Json> joEventPopupConditions;
+  // None when the event has no conditions.
+  const Json* joEventPopupConditions = nullptr;
 
  private:
   [[nodiscard]] bool IsInPeriod() const;

@@ -182,9 +182,8 @@ ObEventPopupModule::ObEventPopupModule() : selfURLScheme(ObSettingAppInfomation:
 
 void ObEventPopupModule::ShowPopup() {
   eventPopupUserData = ObEventPopupUserData();
-  const auto& events = *ObPatchDataContainer::joEventListData;
-  if (!events) return;
-  joOrignEventList = *events;
+  joOrignEventList = *ObPatchDataContainer::joEventListData;
+  if (!joOrignEventList) return;
   // Once for the whole scan: a server's file may hold a great many events, and the history does not change
   // while they are checked.
   try {
@@ -193,14 +192,15 @@ void ObEventPopupModule::ShowPopup() {
     LogWarning("Parsing json error : {}", error.what());
     return;
   }
-  for (const Json& object : joOrignEventList) {
+  for (const Json& object : *joOrignEventList) {
     try {
-      ObEventPopupInfo event(&object);
-      const bool isShowable =
-          ObEventPopupConditionChecker(event, eventPopupUserData, ObEventPopupConditionChecker::HistoryRead())
-              .IsValidShow();
-      if (isShowable) CheckRecordable(event, eventPopupUserData.presentDateTime);
-      (isShowable ? lstEventPopup : lstPromoEventPopup).push_back(std::move(event));
+      const ObEventPopupInfo event(&object);
+      if (!ObEventPopupConditionChecker(event, eventPopupUserData,
+                                        ObEventPopupConditionChecker::HistoryRead())
+               .IsValidShow())
+        continue;
+      CheckRecordable(event, eventPopupUserData.presentDateTime);
+      lstEventPopup.push_back(event);
     } catch (const std::exception& error) {
       LogWarning("Parsing json error : {}", error.what());
       break;
@@ -212,7 +212,7 @@ void ObEventPopupModule::ShowPopup() {
 void ObEventPopupModule::DrawPopup() {
   if (lstEventPopup.empty()) return;
   nShowIndex = 0;
-  const auto& dialog = lstEventPopup.front().jtEventPopupDialog;
+  const Json* dialog = lstEventPopup.front().jtEventPopupDialog;
   if (!dialog || !dialog->is_object() || !dialog->contains("type")) return;
   const auto draw = std::make_shared<ObEventPopupDraw>(*dialog);
   const auto self = shared_from_this();
@@ -243,7 +243,7 @@ void ObEventPopupModule::OnClickPopupBtnDefault(bool isOK) {
 void ObEventPopupModule::OpenURL(const ObEventPopupInfo& event) {
   std::string address = event.RequiredText("url");
   std::string type = "url";
-  const auto& condition = event.jtEventPopupCondition;
+  const Json* condition = event.jtEventPopupCondition;
   if (condition && FindMember(*condition, "run_installed_app")) {
     if (const Json* scheme = FindMember(*condition, "check_scheme");
         scheme && ObNativeManager::DetectAppInstalled(AsText(*scheme))) {
@@ -261,7 +261,7 @@ void ObEventPopupModule::SaveHistory(bool isOK) {
   const std::string shownId = shown.EventId();
   std::vector<ObEventPopupHistory> entries{NextHistory(shown, isOK, Time().LocalNow())};
   const auto& read = ObEventPopupHistoryFileManager::diReadHistory();
-  for (const Json& event : joOrignEventList) {
+  for (const Json& event : *joOrignEventList) {
     const std::string id = OptionalText(event, "event_id");
     const auto kept = read.find(id);
     if (id != shownId && kept != read.end() && kept->second) entries.push_back(*kept->second);

@@ -9,6 +9,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "framework/services/events/ob_event_popup_info.h"
+#include "framework/services/patch/ob_patch_data_container.h"
 
 namespace framework {
 
@@ -62,9 +63,10 @@ class ObEventPopupModule : public std::enable_shared_from_this<ObEventPopupModul
 
   std::string selfURLScheme;
   ObEventPopupUserData eventPopupUserData;
-  std::vector<Json> joOrignEventList;
+  // Shared with ObPatchDataContainer, and kept for the popup, whose events refer to it.
+  ObPatchDataContainer::EventList joOrignEventList;
+  // The showable events, in file order. Nothing keeps the others, which are only checked.
   std::vector<ObEventPopupInfo> lstEventPopup;
-  std::vector<ObEventPopupInfo> lstPromoEventPopup;
   int nShowIndex = 0;
 };
 

@@ -20,17 +20,16 @@ namespace {
 
 constexpr auto noticeTitle = "Notice";
 
-// An entry that is not an event is left out, so that it costs only itself.
-std::vector<Json> EventsOf(const Json& list) {
-  std::vector<Json> events;
-  for (const Json& element : AsArray(list)) {
-    if (element.is_object()) {
-      events.push_back(element);
-    } else {
-      LogWarning("An event of the version file is no object but a {}, and is skipped", element.type_name());
-    }
-  }
-  return events;
+// An entry that is not an event is left out, so that it costs only itself. The list moves out of the parsed
+// file, since a server's file may hold a great many events.
+ObPatchDataContainer::EventList EventsOf(Json& list) {
+  Json::array_t events = std::exchange(list.get_ref<Json::array_t&>(), {});
+  std::erase_if(events, [](const Json& element) {
+    if (element.is_object()) return false;
+    LogWarning("An event of the version file is no object but a {}, and is skipped", element.type_name());
+    return true;
+  });
+  return std::make_shared<const std::vector<Json>>(std::move(events));
 }
 
 ObDLCInfo ContentOf(const Json& entry) {
@@ -61,14 +60,21 @@ Routine ObPatcherDataParsor::ParsingPathcerDataFromText(std::string text) {
     LogInfo("[Exception] version text is invailable");
     co_return;
   }
+  if (text != *partsText) StoreParts(std::move(text));
+  co_await ParsingAppInfo();
+  co_await ParsingCDNList();
+}
+
+void ObPatcherDataParsor::StoreParts(std::string text) {
+  // The parts are replaced one by one, so until the last is in place they come from no one text.
+  partsText->clear();
   joAppVersionFile = ParseJsonObject(text);
   *ObPatchDataContainer::joAppInfo = AsObject(joAppVersionFile.at("app_info"));
   *ObPatchDataContainer::joCdnListData = AsObject(joAppVersionFile.at("listdata"));
   *ObPatchDataContainer::joEventListData = EventsOf(joAppVersionFile.at("event"));
   *ObPatchDataContainer::strAppNotice = AsText(joAppVersionFile.at("notice"));
   *ObPatchDataContainer::nAppVersion = AsInteger<int>(joAppVersionFile.at("version"));
-  co_await ParsingAppInfo();
-  co_await ParsingCDNList();
+  *partsText = std::move(text);
 }
 
 Routine ObPatcherDataParsor::ParsingAppInfo() {

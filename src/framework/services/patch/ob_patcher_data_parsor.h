@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/run_state.h"
 #include "engine/scene/routine.h"
 #include "framework/services/json_values.h"
 
@@ -12,6 +13,8 @@ namespace framework {
 // entry of its events that is no object is only left out.
 class ObPatcherDataParsor {
  public:
+  // The main screen runs the step at each entry, mostly with the text read before, whose parts are then kept
+  // as they are rather than parsed again. The alerts and the content list come each time.
   engine::Routine ParsingPathcerDataFromText(std::string text);
   // The update and notice alerts. They do not wait for the user.
   engine::Routine ParsingAppInfo();
@@ -20,7 +23,14 @@ class ObPatcherDataParsor {
   engine::Routine ParsingCDNList();
   engine::Routine CreateCdnDataList(std::string text);
 
+  // Without its events, which move to ObPatchDataContainer.
   Json joAppVersionFile;
+
+ private:
+  void StoreParts(std::string text);
+
+  // The text whose parts ObPatchDataContainer holds, if they all come from one.
+  static inline engine::RunState<std::string> partsText;
 };
 
 // The number before the first "." of the app's own version, such as 1 for "1.2.3". Throws for a version

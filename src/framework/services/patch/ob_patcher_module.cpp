@@ -61,7 +61,7 @@ Routine ObPatcherModule::RunPatch() {
   } else {
     manager.ReadLocalFile();
   }
-  *strVersionFileText = manager.GetLocalFileText();
+  *strVersionFileText = std::move(manager.localFileText);
 }
 
 Task<bool> ObPatcherModule::CheckVersionFileWhenFirstOpen(fs::path versionFile) {
