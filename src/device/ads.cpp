@@ -48,7 +48,19 @@ class Delays : public Component {
   std::vector<Waiting> waiting_;
 };
 
+// The views of the full-screen ads that have been shown; an empty or inactive one has gone.
+std::vector<Handle<Object>>& ShownFullScreenAds() {
+  static RunState<std::vector<Handle<Object>>> shown;
+  return *shown;
+}
+
 }  // namespace
+
+bool IsFullScreenAdShowing() {
+  auto& shown = ShownFullScreenAds();
+  std::erase_if(shown, [](const Handle<Object>& view) { return !view || !view->IsActive(); });
+  return !shown.empty();
+}
 
 AdRequestConfiguration& AdRequests() {
   static RunState<AdRequestConfiguration> configuration;
@@ -103,6 +115,7 @@ void FullScreenAd::Show() {
   if (!sheet) return fullScreenFailed.Raise({"The ad cannot be shown"});
   wasShown_ = true;
   view_ = sheet->Owner();
+  ShownFullScreenAds().push_back(view_);
   sheet->closed.Subscribe(*this, [this] { fullScreenClosed.Raise(); });
   fullScreenOpened.Raise();
   impressionRecorded.Raise();

@@ -77,6 +77,10 @@ class BannerAd final : public Ad {
   bool isVisible_ = true;
 };
 
+// Whether a full-screen ad covers the screen. On a phone it covers the app's own dialogs too, which wait
+// under it until it has gone.
+[[nodiscard]] bool IsFullScreenAdShowing();
+
 // Covers the screen until it is closed, which it can be at once. Each can be shown once, and not offline.
 class FullScreenAd final : public Ad {
  public:

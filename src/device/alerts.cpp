@@ -1,5 +1,6 @@
 #include "device/alerts.h"
 
+#include "device/ads.h"
 #include "device/view_queue.h"
 
 namespace device {
@@ -13,9 +14,17 @@ void ShowIfAny(Text& label, const std::string& text) {
   label.Owner().SetActive(!text.empty());
 }
 
+// An alert that comes while a full-screen ad is up waits for it to close, as it would under the ad on a
+// phone: over the ad it would take the tap meant for the ad's close button, and the ad would seem to come
+// again once the alert was answered.
+class AlertQueue final : public ViewQueue<AlertView, Alert> {
+ protected:
+  [[nodiscard]] bool IsHeld() const override { return IsFullScreenAdShowing(); }
+};
+
 }  // namespace
 
-void ShowAlert(Alert alert) { Service<ViewQueue<AlertView, Alert>>().Add(std::move(alert)); }
+void ShowAlert(Alert alert) { Service<AlertQueue>().Add(std::move(alert)); }
 
 void AlertView::Present(const Alert& alert) {
   ShowIfAny(*title, alert.title);

@@ -19,9 +19,13 @@ class ViewQueue : public engine::Component {
 
   void Update() override { ShowNext(); }
 
+ protected:
+  // While true the next item waits.
+  [[nodiscard]] virtual bool IsHeld() const { return false; }
+
  private:
   void ShowNext() {
-    if (shown_ || waiting_.empty()) return;
+    if (shown_ || waiting_.empty() || IsHeld()) return;
     const Item item = std::move(waiting_.front());
     waiting_.pop_front();
     shown_ = OpenView<View>();

@@ -2,6 +2,7 @@
 #include "engine/storage/files.h"
 #include "framework/services/ad_manager.h"
 #include "framework/services/app_open_ad_manager.h"
+#include "framework/ui/ob_native_popup_controller.h"
 #include "scenes/device/device_screens.h"
 #include "support/engine_fixture.h"
 
@@ -120,6 +121,26 @@ TEST_F(Ads, AnAppOpenAdShowsOnceLoadedAndReportsItsClose) {
   Do("tap ad-close");
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(AppOpenAdManager::Instance().IsAdAvailable());
+}
+
+// Over the ad it would take the tap meant for the ad's close button.
+TEST_F(Ads, AnAlertThatComesWhileAnInterstitialShowsWaitsForItToClose) {
+  scenes::RegisterMessages();
+  ASSERT_TRUE(AnotherLoads());
+  AdManager::Instance().ShowInterstitialAds();
+  ObNativePopupController::ShowPopupNormal("", "network_not_connected", {});
+  Frames(3);
+  EXPECT_FALSE(IsVisible("alert-ok"));
+  Do("tap ad-close");
+  Frames(2);
+  EXPECT_TRUE(IsVisible("alert-ok"));
+  EXPECT_FALSE(IsVisible("ad-close"));
+
+  // One that is already up stays above an ad that opens after it.
+  ASSERT_TRUE(AnotherLoads());
+  AdManager::Instance().ShowInterstitialAds();
+  Do("tap alert-ok\ntap ad-close");
+  EXPECT_TRUE(IsClosed());
 }
 
 }  // namespace
