@@ -21,9 +21,15 @@ constexpr HelperLimits drawingLimits{.work = std::chrono::seconds(2), .wait = st
 // What the library may take for a drawing besides the picture it draws into and its copy: a page needs a few
 // tens of megabytes. Past it the helper fails, so that no drawing can take more, however it is made.
 constexpr std::size_t drawingMemory = 128 << 20;
-#if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer's shadow memory counts as data, and is far beyond any limit that would mean anything.
+#if defined(__SANITIZE_ADDRESS__)
 constexpr bool canLimitMemory = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool canLimitMemory = false;
+#else
+constexpr bool canLimitMemory = true;
+#endif
 #else
 constexpr bool canLimitMemory = true;
 #endif
