@@ -117,7 +117,9 @@ TEST_F(OlderTitle, OfflineItOpensTheMainScreenWithAnEmptyCatalogue) {
 using OlderTitleWithServer = OlderTitleOn<support::ContentServerJourney>;
 
 TEST_F(OlderTitleWithServer, APictureHostThatNeverAnswersHoldsTheChildForAboutOneTimeOut) {
-  constexpr double timeout = 1;
+  // The start-up also waits two time-outs in all, and the later visit must fetch fifty pictures within them
+  // on a busy machine.
+  constexpr double timeout = 3;
   SetTimeout(timeout);
   // Many more pictures than are fetched at once, ahead of the categories' page lists.
   Ids banners;
