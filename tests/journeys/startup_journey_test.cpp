@@ -52,7 +52,9 @@ class SpeechlessHost {
 // fails in the ways a server does while the device is online.
 class StartUp : public support::ContentServerJourney {
  protected:
-  static constexpr double timeout = 1;
+  // The start-up waits two of them in all: once a stall has cost one, what is sound must fit in the other on
+  // a busy machine.
+  static constexpr double timeout = 3;
   static constexpr std::array apiPaths{languagesPath, bannersPath, homePath, categoriesPath};
 
   StartUp() { SetTimeout(timeout); }

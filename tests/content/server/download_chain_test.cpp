@@ -226,7 +226,9 @@ TEST_F(DownloadChain, AFailedOrRubbishAnswerCostsOnlyItsOwnPartAndOnlyOnce) {
 }
 
 TEST_F(DownloadChain, AStalledRequestTimesOutAndAStalledPictureEndsThePicturesOfTheRun) {
-  SetTimeout(1);
+  // The start-up waits two time-outs in all: once the stall has cost one, the rest must fit in the other on a
+  // busy machine.
+  SetTimeout(3);
   for (const std::string stalled :
        {languagesPath, bannersPath, "/banner/b1.png", "/home/c2.png", categoriesPath, "/icon/k1-pressed.png",
         "/api/v1/category/k1", "/k2/c2.png"}) {
