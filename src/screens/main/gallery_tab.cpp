@@ -93,9 +93,10 @@ namespace {
 // Every work's thumbnail by its file name, none where it is missing, read side by side.
 std::vector<TexturePtr> ReadThumbnails(const std::vector<std::string>& names) {
   std::vector<TexturePtr> thumbnails(names.size());
-  Workers().ForEach(static_cast<int>(names.size()), [&](int i) {
-    thumbnails[i] = SaveSystem::Instance().GetStoredThumbnailTexture(names[i]);
-  });
+  // The store is made on its first use, which the workers must not race to make.
+  const SaveSystem& store = SaveSystem::Instance();
+  Workers().ForEach(static_cast<int>(names.size()),
+                    [&](int i) { thumbnails[i] = store.GetStoredThumbnailTexture(names[i]); });
   return thumbnails;
 }
 
