@@ -45,11 +45,13 @@ inline constexpr int panel = 10;
 inline constexpr int banner = 20;
 inline constexpr int popup = 30;
 inline constexpr int loading = 40;
-inline constexpr int fullScreenAd = 50;
-inline constexpr int account = 60;
-inline constexpr int document = 70;
-inline constexpr int alert = 80;
-inline constexpr int toast = 90;
+// The device's own screens stand for a phone's, which lie over whatever the app draws, an event's picture
+// among it: an alert under that picture could not be answered until the picture was closed.
+inline constexpr int fullScreenAd = 1050;
+inline constexpr int account = 1060;
+inline constexpr int document = 1070;
+inline constexpr int alert = 1080;
+inline constexpr int toast = 1090;
 }  // namespace layer
 
 }  // namespace scenes::theme

@@ -2,6 +2,7 @@
 #include "device/document.h"
 #include "device/toasts.h"
 #include "engine/ui/motion.h"
+#include "framework/services/events/ob_event_popup_module.h"
 #include "scenes/device/device_screens.h"
 #include "scenes/pieces/controls.h"
 #include "scenes/pieces/sounds.h"
@@ -19,6 +20,9 @@ ScrollView& BoundedText(Object& dialog, std::string name, float maxHeight) {
   MakeColumn(*text.content, 0, {.top = 4, .bottom = 8}).fitsContent = true;
   return text;
 }
+
+static_assert(theme::layer::fullScreenAd > framework::ObEventPopupDraw::sortOrder,
+              "the device's screens lie over an event's picture");
 
 void BuildAlert(Object& object) {
   auto& view = object.Add<device::AlertView>();

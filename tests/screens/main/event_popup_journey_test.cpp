@@ -288,5 +288,26 @@ TEST_F(EventPopupJourney, AnEventThatIsNoObjectIsSkippedAndTheRestOfTheFileIsUse
   EXPECT_THAT(History(), HasSubstr(R"("event_id": "spring")"));
 }
 
+TEST_F(EventPopupJourney, TheUpdateNoticeStaysWithinReachOverAPictureEvent) {
+  const Json picture = {{"type", "image"},
+                        {"image", {{"url", server.Url("/popup.png")}}},
+                        {"ok_rect", {50, 250, 400, 100}},
+                        {"close_rect", {440, 0, 60, 60}}};
+  Publish(Json::array({Spring(picture)}),
+          {{"version", "9"}, {"force_update", 0}, {"notice", "A new version is out"}});
+  EnterAt(newYear);
+  ASSERT_TRUE(RunUntil([] { return IsVisible("alert-cancel"); }));
+  Do("tap alert-cancel");
+  EnterAt(newYear + 3h);
+  ASSERT_TRUE(RunUntil([] { return IsVisible("alert-cancel") && IsVisible("PopupCanvas/popup/close"); }));
+  // The notice is the phone's own dialog, over anything the app draws: it is answered first, then the
+  // picture.
+  EXPECT_NO_THROW(Do("tap alert-cancel"));
+  EXPECT_FALSE(IsVisible("alert-cancel"));
+  Do("tap PopupCanvas/popup/close");
+  Wait(1);
+  EXPECT_FALSE(IsVisible("PopupCanvas"));
+}
+
 }  // namespace
 }  // namespace screens
