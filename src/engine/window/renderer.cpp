@@ -57,7 +57,10 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window) : renderer_(MakeRenderer(window)), textures_(renderer_.get()) {}
+Renderer::Renderer(SDL_Window* window)
+    : renderer_(MakeRenderer(window)),
+      textures_(renderer_.get()),
+      showPart_(FindPartialPresent(renderer_.get())) {}
 
 IVec2 Renderer::OutputSize() const {
   IVec2 size{};
@@ -68,18 +71,36 @@ IVec2 Renderer::OutputSize() const {
 void Renderer::Present(const DrawList& list, const Rect& changed, bool verticalSync) {
   SDL_Renderer* renderer = renderer_.get();
   if (std::exchange(verticalSync_, verticalSync) != verticalSync) SDL_RenderSetVSync(renderer, verticalSync);
-  if (std::exchange(frameSize_, list.size) != list.size) frame_ = MakeTarget(list.size);
-  Draw(list, changed, frame_.get());
+  const bool isNewFrame = std::exchange(frameSize_, list.size) != list.size;
+  if (isNewFrame) frame_ = MakeTarget(list.size);
+  const Rect whole{{}, list.size};
+  const Rect part = changed.Intersection(whole);
+  Draw(list, part, frame_.get());
   SDL_SetRenderTarget(renderer, nullptr);
 
-  if (list.size != OutputSize()) {
+  // The screen keeps the frame before only as long as the window kept its size. The window tells of anything
+  // else that spoils it, such as being covered or hidden, by asking for the whole frame.
+  const IVec2 output = OutputSize();
+  const IVec2 corner = (output - list.size) / 2;
+  const bool isNewOutput = std::exchange(outputSize_, output) != output;
+  if (showPart_ && !isNewFrame && !isNewOutput && part != whole && PresentPart(part, corner)) return;
+
+  if (list.size != output) {
     SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
     SDL_RenderClear(renderer);
   }
-  const IVec2 corner = (OutputSize() - list.size) / 2;
   const SDL_Rect place{corner.x, corner.y, list.size.x, list.size.y};
   SDL_RenderCopy(renderer, frame_.get(), nullptr, &place);
   SDL_RenderPresent(renderer);
+}
+
+bool Renderer::PresentPart(const Rect& part, IVec2 corner) {
+  SDL_Renderer* renderer = renderer_.get();
+  const SDL_Rect from = FromTop(part);
+  const SDL_Rect to{corner.x + from.x, corner.y + from.y, from.w, from.h};
+  SDL_RenderCopy(renderer, frame_.get(), &from, &to);
+  SDL_RenderFlush(renderer);
+  return showPart_({to.x, outputSize_.y - to.y - to.h, to.w, to.h});
 }
 
 void Renderer::Finish() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/window/partial_present.h"
 #include "engine/window/texture_cache.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ class Renderer {
   explicit Renderer(SDL_Window* window);
 
   [[nodiscard]] IVec2 OutputSize() const;
-  // Shows the list in the middle of the window. Only what lies in `changed` differs from the list before.
+  // Shows the list in the middle of the window. Only what lies in `changed` differs from the list before, and
+  // where the driver offers a way, only that is put on screen.
   void Present(const DrawList& list, const Rect& changed, bool verticalSync);
   // Returns once everything presented has really been drawn.
   void Finish();
@@ -28,6 +30,8 @@ class Renderer {
 
   [[nodiscard]] SdlTexture MakeTarget(IVec2 size) const;
   [[nodiscard]] SDL_Rect FromTop(const Rect& rect) const;
+  // Shows the part of the frame alone; false when it cannot, and the whole frame has to be shown.
+  bool PresentPart(const Rect& part, IVec2 corner);
   void Draw(const DrawList& list, const Rect& area, SDL_Texture* target);
   void Draw(Patch patch, const Rect& area);
   void AddRectangle(const Patch& patch);
@@ -37,9 +41,12 @@ class Renderer {
 
   CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   TextureCache textures_;
-  // The last frame, of which a stroke or a pressed button redraws only a corner.
+  // The last frame, of which a stroke or a pressed button redraws only a corner. It is drawn apart from the
+  // window because the back buffer holds nothing certain after a swap.
   SdlTexture frame_;
   IVec2 frameSize_{};
+  IVec2 outputSize_{};
+  ShowPart showPart_;
   bool verticalSync_ = false;
   float height_ = 0;
   std::vector<SDL_Vertex> vertices_;
