@@ -72,35 +72,54 @@ void Renderer::Present(const DrawList& list, const Rect& changed, bool verticalS
   SDL_Renderer* renderer = renderer_.get();
   if (std::exchange(verticalSync_, verticalSync) != verticalSync) SDL_RenderSetVSync(renderer, verticalSync);
   const bool isNewFrame = std::exchange(frameSize_, list.size) != list.size;
-  if (isNewFrame) frame_ = MakeTarget(list.size);
-  const Rect whole{{}, list.size};
-  const Rect part = changed.Intersection(whole);
-  Draw(list, part, frame_.get());
-  SDL_SetRenderTarget(renderer, nullptr);
-
+  if (isNewFrame) frame_.reset();
   // The screen keeps the frame before only as long as the window kept its size. The window tells of anything
   // else that spoils it, such as being covered or hidden, by asking for the whole frame.
   const IVec2 output = OutputSize();
-  const IVec2 corner = (output - list.size) / 2;
   const bool isNewOutput = std::exchange(outputSize_, output) != output;
-  if (showPart_ && !isNewFrame && !isNewOutput && part != whole && PresentPart(part, corner)) return;
+  const Rect whole{{}, list.size};
+  const Rect part = isNewFrame || isNewOutput ? whole : changed.Intersection(whole);
+  const SDL_Rect place{(output.x - list.size.x) / 2, (output.y - list.size.y) / 2, list.size.x, list.size.y};
+  showPart_ ? PresentInPlace(list, part, place) : PresentKept(list, part, place);
+  // Some drivers, Mesa's software one among them, take up the window's new size only at the swap after it,
+  // and would show the first frame in it cut and shifted.
+  if (isNewOutput) showPart_ ? PresentInPlace(list, whole, place) : PresentKept(list, whole, place);
+}
 
-  if (list.size != output) {
-    SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
-    SDL_RenderClear(renderer);
+void Renderer::PresentInPlace(const DrawList& list, const Rect& part, const SDL_Rect& place) {
+  SDL_Renderer* renderer = renderer_.get();
+  const Rect whole{{}, list.size};
+  SDL_SetRenderTarget(renderer, nullptr);
+  if (!isBackBufferKept_) ClearSurround(list.size);
+  SDL_RenderSetViewport(renderer, &place);
+  Draw(list, isBackBufferKept_ ? part : whole, nullptr);
+  if (part != whole) {
+    SDL_RenderFlush(renderer);
+    const SDL_Rect from = FromTop(part);
+    isBackBufferKept_ =
+        showPart_({place.x + from.x, outputSize_.y - place.y - from.y - from.h, from.w, from.h});
+    if (isBackBufferKept_) return;
   }
-  const SDL_Rect place{corner.x, corner.y, list.size.x, list.size.y};
+  SDL_RenderPresent(renderer);
+  isBackBufferKept_ = false;
+}
+
+void Renderer::PresentKept(const DrawList& list, const Rect& part, const SDL_Rect& place) {
+  SDL_Renderer* renderer = renderer_.get();
+  if (!frame_) frame_ = MakeTarget(list.size);
+  Draw(list, part, frame_.get());
+  SDL_SetRenderTarget(renderer, nullptr);
+  ClearSurround(list.size);
   SDL_RenderCopy(renderer, frame_.get(), nullptr, &place);
   SDL_RenderPresent(renderer);
 }
 
-bool Renderer::PresentPart(const Rect& part, IVec2 corner) {
+void Renderer::ClearSurround(IVec2 frameSize) {
+  if (frameSize == outputSize_) return;
   SDL_Renderer* renderer = renderer_.get();
-  const SDL_Rect from = FromTop(part);
-  const SDL_Rect to{corner.x + from.x, corner.y + from.y, from.w, from.h};
-  SDL_RenderCopy(renderer, frame_.get(), &from, &to);
-  SDL_RenderFlush(renderer);
-  return showPart_({to.x, outputSize_.y - to.y - to.h, to.w, to.h});
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, surround.r, surround.g, surround.b, surround.a);
+  SDL_RenderClear(renderer);
 }
 
 void Renderer::Finish() {

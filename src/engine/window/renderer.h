@@ -30,8 +30,11 @@ class Renderer {
 
   [[nodiscard]] SdlTexture MakeTarget(IVec2 size) const;
   [[nodiscard]] SDL_Rect FromTop(const Rect& rect) const;
-  // Shows the part of the frame alone; false when it cannot, and the whole frame has to be shown.
-  bool PresentPart(const Rect& part, IVec2 corner);
+  // Where the driver can put a part of the back buffer on screen, the back buffer is the kept frame: it is
+  // swapped only for a whole frame, and after a swap it is drawn whole once more.
+  void PresentInPlace(const DrawList& list, const Rect& part, const SDL_Rect& place);
+  void PresentKept(const DrawList& list, const Rect& part, const SDL_Rect& place);
+  void ClearSurround(IVec2 frameSize);
   void Draw(const DrawList& list, const Rect& area, SDL_Texture* target);
   void Draw(Patch patch, const Rect& area);
   void AddRectangle(const Patch& patch);
@@ -41,9 +44,11 @@ class Renderer {
 
   CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   TextureCache textures_;
-  // The last frame, of which a stroke or a pressed button redraws only a corner. It is drawn apart from the
-  // window because the back buffer holds nothing certain after a swap.
+  // The last frame, of which a stroke or a pressed button redraws only a corner. Without a way to show a part
+  // of the back buffer it is drawn apart from the window, whose back buffer holds nothing sure after a swap.
   SdlTexture frame_;
+  // True while the back buffer holds the frame on screen.
+  bool isBackBufferKept_ = false;
   IVec2 frameSize_{};
   IVec2 outputSize_{};
   ShowPart showPart_;
