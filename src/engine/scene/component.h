@@ -9,6 +9,7 @@
 namespace engine {
 
 class Object;
+class Visual;
 
 // A piece of behaviour on an object. A scene builder sets its public fields before it wakes; the engine then
 // calls the steps below, each guarded against exceptions. A constructor cannot reach the object yet.
@@ -22,6 +23,8 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   // Enabled, on an active object, and told so.
   [[nodiscard]] bool IsRunning() const { return running_; }
+  // What the canvases draw, found without a cast on each walk of every frame.
+  [[nodiscard]] virtual Visual* AsVisual() { return nullptr; }
 
   // Runs the routine up to its first wait. It stops when the object is deactivated or the component
   // destroyed, and is dropped unstarted if the object is inactive now.

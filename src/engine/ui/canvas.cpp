@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/screen.h"
 #include "engine/ui/camera.h"
@@ -12,10 +14,15 @@ namespace {
 // How far, in units, the parts of a list item may stick out of it before they are lost when it is scrolled
 // out of view.
 constexpr float overhang = 64;
+// The widest and tallest picture that a layer is kept as, in output pixels.
+constexpr float maxLayerSide = 4096;
 
+// Goes through every canvas back to front, down to what is in view. It draws into a list, or else only visits
+// the visuals, for what a touch meets.
 class Walk {
  public:
-  Walk(bool animated, const VisualVisitor& visit) : animated_(animated), visit_(visit) {}
+  explicit Walk(const VisualVisitor& visit) : visit_(&visit) {}
+  explicit Walk(DrawList& list) : into_(&list) {}
 
   void AllCanvases(float scale) {
     auto canvases = Roster<Canvas>::Members();
@@ -31,6 +38,8 @@ class Walk {
   }
 
  private:
+  [[nodiscard]] bool IsDrawing() const { return into_ != nullptr; }
+
   void Enter(const Object& object, const Placement& parent) {
     Placement placement = parent;
     placement.toOutput = parent.toOutput * object.transform.ToParent(parent.rect);
@@ -38,19 +47,76 @@ class Walk {
     if (IsOutOfView(placement)) return;
 
     visuals_.clear();
+    Layer* layer = nullptr;
     for (Component& component : object.Components()) {
-      auto* visual = dynamic_cast<Visual*>(&component);
+      Visual* visual = component.AsVisual();
       if (!visual || !visual->IsRunning()) continue;
       visual->Adjust(placement);
-      if (animated_) visual->Animate(placement);
+      if (IsDrawing()) visual->Animate(placement);
       visuals_.push_back(visual);
+      if (!layer) layer = visual->AsLayer();
     }
-    if (animated_ && placement.alpha <= 0) return;
-    for (Visual* visual : visuals_) visit_(*visual, placement);
+    if (IsDrawing() && placement.alpha <= 0) return;
+    if (IsDrawing() && layer) return EnterLayer(object, placement, *layer);
+    Visit(object, placement);
+  }
 
+  void Visit(const Object& object, const Placement& placement) {
+    for (Visual* visual : visuals_) {
+      if (IsDrawing()) {
+        Guarded([&] { visual->Draw(placement, *into_); });
+      } else {
+        (*visit_)(*visual, placement);
+      }
+    }
     for (const Object& child : object.Children()) {
       if (child.IsActive()) Enter(child, placement);
     }
+  }
+
+  // The layer's parts are drawn as if it stood at the output's corner. While it only moves they come out the
+  // same, and so it keeps its picture, which is put where the layer is, on whole pixels.
+  void EnterLayer(const Object& object, const Placement& placement, Layer& layer) {
+    Placement inside = placement;
+    inside.toOutput.offset = {};
+    constexpr float unbounded = 1 << 20;
+    inside.clip = Rect::Around({0, 0}, Vec2(2 * unbounded));
+    DrawList drawn;
+    DrawList* outside = std::exchange(into_, &drawn);
+    Visit(object, inside);
+    into_ = outside;
+
+    std::optional<Rect> reach;
+    for (const Patch& patch : drawn.patches) {
+      const Rect area =
+          patch.toOutput.Bounds(patch.rect.Grown(patch.softness)).Grown(2).Intersection(patch.clip);
+      if (!area.IsEmpty()) reach = reach ? reach->Union(area) : area;
+    }
+    if (!reach) return;
+    const Rect extent{glm::floor(reach->min), glm::ceil(reach->max)};
+    const Vec2 corner = extent.min;
+    if (glm::any(glm::greaterThan(extent.Size(), Vec2(maxLayerSide)))) {
+      // Too large for one picture: drawn as it is.
+      for (Patch& patch : drawn.patches) {
+        into_->patches.push_back(Moved(std::move(patch), placement.toOutput.offset, placement.clip));
+      }
+      return;
+    }
+    LayerPicture picture{IVec2(extent.Size()), {}};
+    for (Patch& patch : drawn.patches) {
+      picture.patches.push_back(Moved(std::move(patch), -corner, {{}, extent.Size()}));
+    }
+    Patch shown{.toOutput = {.offset = placement.toOutput.offset + corner},
+                .rect = {{}, extent.Size()},
+                .clip = placement.clip,
+                .layer = layer.Keep(std::move(picture))};
+    into_->patches.push_back(std::move(shown));
+  }
+
+  static Patch Moved(Patch patch, Vec2 by, const Rect& within) {
+    patch.toOutput.offset += by;
+    patch.clip = Rect{patch.clip.min + by, patch.clip.max + by}.Intersection(within);
+    return patch;
   }
 
   // An object without an area only groups its children, which may be anywhere.
@@ -59,8 +125,8 @@ class Walk {
     return !placement.rect.IsEmpty() && reach.Intersection(placement.clip).IsEmpty();
   }
 
-  bool animated_;
-  const VisualVisitor& visit_;
+  const VisualVisitor* visit_ = nullptr;
+  DrawList* into_ = nullptr;
   std::vector<Visual*> visuals_;
 };
 
@@ -90,16 +156,13 @@ void Canvas::FitToScreen() {
   Owner().transform = {.sizeDelta = Vec2(Screen().Size()) / ScaleFactor(), .scale = Vec2(ScaleFactor())};
 }
 
-void VisitVisuals(const VisualVisitor& visit) { Walk(false, visit).AllCanvases(1); }
+void VisitVisuals(const VisualVisitor& visit) { Walk(visit).AllCanvases(1); }
 
 void DrawCanvases(float scale, DrawList& list) {
   list.size = glm::round(Vec2(Screen().Size()) * scale);
   list.background = MainCamera().backgroundColor;
   list.patches.clear();
-  const VisualVisitor draw = [&list](const Visual& visual, const Placement& placement) {
-    Guarded([&] { visual.Draw(placement, list); });
-  };
-  Walk(true, draw).AllCanvases(scale);
+  Walk(list).AllCanvases(scale);
 }
 
 }  // namespace engine

@@ -24,6 +24,13 @@ void Clip::Adjust(Placement& placement) const {
   placement.clip = placement.clip.Intersection(placement.toOutput.Bounds(placement.rect));
 }
 
+std::shared_ptr<const LayerPicture> Layer::Keep(LayerPicture drawn) {
+  if (!last_ || last_->size != drawn.size || last_->patches != drawn.patches) {
+    last_ = std::make_shared<const LayerPicture>(std::move(drawn));
+  }
+  return last_;
+}
+
 void CanvasGroup::Adjust(Placement& placement) const {
   placement.alpha *= std::clamp(alpha, 0.0f, 1.0f);
   placement.takesPointer = placement.takesPointer && blocksRaycasts;

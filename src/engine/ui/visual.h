@@ -27,8 +27,13 @@ struct Placement {
 };
 
 // A component that has a say in what a canvas shows and where it can be touched.
+class Layer;
+
 class Visual : public Component {
  public:
+  [[nodiscard]] Visual* AsVisual() final { return this; }
+  [[nodiscard]] virtual Layer* AsLayer() { return nullptr; }
+
   // Touches on the object's rectangle stop here.
   bool raycastTarget = false;
 
@@ -43,6 +48,20 @@ class Visual : public Component {
 class Clip : public Visual {
  public:
   void Adjust(Placement& placement) const override;
+};
+
+// Draws the object and all below it as one picture, drawn again only when something in it changes: a strip
+// that slides costs one picture a frame however much it holds. What clips the object, or lies above it, clips
+// the picture; whatever is below it is drawn whole.
+class Layer : public Visual {
+ public:
+  [[nodiscard]] Layer* AsLayer() final { return this; }
+
+  // The same picture as last time when `drawn` is the same, else a new one of it.
+  [[nodiscard]] std::shared_ptr<const LayerPicture> Keep(LayerPicture drawn);
+
+ private:
+  std::shared_ptr<const LayerPicture> last_;
 };
 
 // Fades a subtree or takes it out of play.

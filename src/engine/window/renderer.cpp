@@ -21,6 +21,8 @@ void SnapToPixels(Patch& patch) {
     const Vec2 texels = glm::round(Vec2(patch.texture->Size()) * patch.uv.Size());
     if (glm::all(glm::lessThanEqual(glm::abs(texels - drawn.Size()), Vec2(1))))
       snapped.max = snapped.min + texels;
+  } else if (patch.layer) {
+    snapped.max = snapped.min + Vec2(patch.layer->size);
   }
   const float scale = patch.toOutput.Scale().x;
   patch.cornerRadius *= scale;
@@ -70,6 +72,7 @@ IVec2 Renderer::OutputSize() const {
 
 void Renderer::Present(const DrawList& list, const Rect& changed, bool verticalSync) {
   SDL_Renderer* renderer = renderer_.get();
+  DrawLayers(list.patches);
   if (std::exchange(verticalSync_, verticalSync) != verticalSync) SDL_RenderSetVSync(renderer, verticalSync);
   const bool isNewFrame = std::exchange(frameSize_, list.size) != list.size;
   if (isNewFrame) frame_.reset();
@@ -131,6 +134,7 @@ void Renderer::Finish() {
 Texture Renderer::Capture(const DrawList& list) {
   const auto [width, height] = std::pair(list.size.x, list.size.y);
   const SdlTexture target = MakeTarget(list.size);
+  DrawLayers(list.patches);
   Draw(list, {{}, list.size}, target.get());
 
   Texture picture(list.size);
@@ -172,6 +176,30 @@ void Renderer::Draw(const DrawList& list, const Rect& area, SDL_Texture* target)
   for (const Patch& patch : list.patches) Draw(patch, area);
   SDL_RenderSetClipRect(renderer, nullptr);
   textures_.EndFrame();
+  std::erase_if(layers_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+// Before the frame, whose target and viewport a picture drawn in its midst would change.
+void Renderer::DrawLayers(const std::vector<Patch>& patches) {
+  SDL_Renderer* renderer = renderer_.get();
+  for (const Patch& patch : patches) {
+    if (!patch.layer) continue;
+    LayerCopy& copy = layers_[patch.layer.get()];
+    if (!copy.source.expired()) continue;
+    const LayerPicture& picture = *patch.layer;
+    DrawLayers(picture.patches);
+    copy = {patch.layer, MakeTarget(picture.size)};
+    SDL_SetTextureBlendMode(copy.texture.get(), PremultipliedBlend());
+    SDL_SetRenderTarget(renderer, copy.texture.get());
+    height_ = static_cast<float>(picture.size.y);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
+    const Rect whole{{}, picture.size};
+    for (const Patch& inner : picture.patches) Draw(inner, whole);
+    SDL_RenderSetClipRect(renderer, nullptr);
+  }
 }
 
 void Renderer::Draw(Patch patch, const Rect& area) {
@@ -182,7 +210,11 @@ void Renderer::Draw(Patch patch, const Rect& area) {
 
   // Also for a patch outside the area, whose copy would otherwise count as unused.
   SDL_Texture* texture = nullptr;
-  if (patch.texture) {
+  if (patch.layer) {
+    texture = layers_.at(patch.layer.get()).texture.get();
+    // Drawn from the top, as the window is.
+    patch.uv = {{0, 1}, {1, 0}};
+  } else if (patch.texture) {
     const Vec2 texelsPerPixel = Vec2(patch.texture->Size()) * glm::abs(patch.uv.Size()) /
                                 (patch.rect.Size() * patch.toOutput.Scale());
     const auto copy = textures_.Get(patch.texture, std::min(texelsPerPixel.x, texelsPerPixel.y));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -36,14 +37,22 @@ class Renderer {
   void PresentKept(const DrawList& list, const Rect& part, const SDL_Rect& place);
   void ClearSurround(IVec2 frameSize);
   void Draw(const DrawList& list, const Rect& area, SDL_Texture* target);
+  // Draws the pictures of the layers among the patches that are not drawn yet.
+  void DrawLayers(const std::vector<Patch>& patches);
   void Draw(Patch patch, const Rect& area);
   void AddRectangle(const Patch& patch);
   void AddRounded(const Patch& patch);
   void AddContour(const Patch& patch, Contour contour, int stepsPerCorner);
   void AddVertex(const Patch& patch, Vec2 point, float opacity);
 
+  struct LayerCopy {
+    std::weak_ptr<const LayerPicture> source;
+    SdlTexture texture;
+  };
+
   CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   TextureCache textures_;
+  std::unordered_map<const LayerPicture*, LayerCopy> layers_;
   // The last frame, of which a stroke or a pressed button redraws only a corner. Without a way to show a part
   // of the back buffer it is drawn apart from the window, whose back buffer holds nothing sure after a swap.
   SdlTexture frame_;

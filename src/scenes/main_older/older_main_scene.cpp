@@ -60,6 +60,8 @@ void BuildBannerStrip(Object& column, MainSceneUIManager& ui) {
   strip.Add<Clip>();
   Object& content =
       strip.AddChild("bannerScrollContent", Pinned({0, 0.5f}, {0, 0}, {pitch * bannerSlots, slot.y}));
+  // The strip slides by itself: as one picture, it costs one picture a frame to draw.
+  content.Add<Layer>();
   strip.Add<HomeBannerScrollingManager>().bannerScrollContent = content;
   const float margin =
       ((isTablet ? framework::tabletReferenceSize.x : framework::phoneReferenceSize.x) - slot.x) / 2;

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/screen.h"
 #include "scenes/pieces/controls.h"
 #include "support/engine_fixture.h"
@@ -113,6 +117,69 @@ TEST_F(Drawing, OnlyWhatChangedIsDrawnAgain) {
                }),
                (Rect{{128, 64}, {160, 96}}));
   EXPECT_PRED2(isJustAround, redrawnAfter([&] { button.SetActive(false); }), button.WorldRect());
+}
+
+// A strip like the older home's banners: raised cards with pictures, sliding inside a window that clips it.
+class LayerDrawing : public Drawing {
+ protected:
+  void SetUp() override {
+    Drawing::SetUp();
+    Object& window = NewPage().AddChild("window", BottomLeft(40, 300, {600, 260}));
+    window.Add<Clip>();
+    strip = &window.AddChild("strip", BottomLeft(0, 0, {1500, 260}));
+    for (int i = 0; i < 3; ++i) {
+      Object& card = strip->AddChild(fmt::format("card{}", i), BottomLeft(20 + 500 * i, 20, {460, 220}));
+      MakeRaised(card, theme::white, 24);
+      auto& picture = card.AddChild("picture", BottomLeft(10, 10, {440, 200})).Add<RawImage>();
+      picture.texture = std::make_shared<Texture>(IVec2(220, 100), i == 1 ? blue : red);
+      Box(card, "mark", BottomLeft(100, 60, {90, 90}), Color::Of(i == 1 ? red : blue), 45);
+    }
+  }
+
+  [[nodiscard]] static const Patch& OnlyLayer(const DrawList& list) {
+    const auto isLayer = [](const Patch& patch) { return patch.layer != nullptr; };
+    EXPECT_EQ(std::ranges::count_if(list.patches, isLayer), 1);
+    return *std::ranges::find_if(list.patches, isLayer);
+  }
+
+  Object* strip = nullptr;
+};
+
+TEST_F(LayerDrawing, LooksAsItsPartsDrawnOneByOneWhereverItSlides) {
+  Layer& layer = strip->Add<Layer>();
+  for (const float x : {0.0f, -213.0f, -500.0f, -1000.0f}) {
+    strip->transform.position.x = x;
+    layer.SetEnabled(false);
+    const Texture direct = CaptureScreen();
+    layer.SetEnabled(true);
+    const Texture layered = CaptureScreen();
+    for (int y = 0; y < direct.Height(); ++y) {
+      for (int px = 0; px < direct.Width(); ++px) {
+        const Rgba a = direct.At(px, y);
+        const Rgba b = layered.At(px, y);
+        ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 2)
+            << "at " << px << ", " << y << " with the strip at " << x;
+      }
+    }
+  }
+}
+
+TEST_F(LayerDrawing, KeepsItsPictureWhileItMovesAndDrawsANewOneWhenAPartChanges) {
+  strip->Add<Layer>();
+  DrawList first, moved, changed;
+  DrawCanvases(1, first);
+  strip->transform.position.x -= 123.4f;
+  DrawCanvases(1, moved);
+  EXPECT_EQ(OnlyLayer(moved).layer, OnlyLayer(first).layer);
+  EXPECT_NEAR(OnlyLayer(moved).toOutput.offset.x - OnlyLayer(first).toOutput.offset.x, -123.4f, 0.01f);
+  // Nothing of the strip is drawn but its picture.
+  EXPECT_EQ(moved.patches.size(), first.patches.size());
+  EXPECT_LT(first.patches.size(), OnlyLayer(first).layer->patches.size());
+
+  strip->Find("card1/mark")->Require<Shape>().color = Color::Of(whitePixel);
+  DrawCanvases(1, changed);
+  EXPECT_NE(OnlyLayer(changed).layer, OnlyLayer(moved).layer);
+  EXPECT_EQ(CaptureScreen().At(40 + 500 + 20 + 100 + 45 - 123, 300 + 20 + 60 + 45), whitePixel);
 }
 
 }  // namespace
