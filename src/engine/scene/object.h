@@ -6,6 +6,8 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -72,11 +74,16 @@ class Object final : public Tracked {
 
   [[nodiscard]] auto Components() const { return std::views::transform(components_, Pointee{}); }
 
-  // T may be a base class or an interface.
+  // T may be a base class or an interface. A final class is told by its type alone, which layouts that ask
+  // every frame find quicker.
   template <class T>
   [[nodiscard]] T* Get() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if constexpr (std::is_final_v<T>) {
+        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+      } else if (auto* found = dynamic_cast<T*>(component.get())) {
+        return found;
+      }
     }
     return nullptr;
   }

@@ -36,7 +36,7 @@ class Layout : public Component {
 };
 
 // Leaves its object where its own transform puts it, whatever layout the parent has.
-class IgnoresLayout : public Component {};
+class IgnoresLayout final : public Component {};
 
 enum class Axis { Horizontal, Vertical };
 

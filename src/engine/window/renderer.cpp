@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <ranges>
 #include <utility>
 
 namespace engine {
@@ -11,6 +13,17 @@ namespace {
 constexpr Rgba surround{0x3B, 0x2A, 0x4A, 255};
 
 bool IsUpright(const Affine& transform) { return transform.linear[0].y == 0 && transform.linear[1].x == 0; }
+
+// An opaque rectangle of one colour over all of the area.
+bool Hides(const Patch& patch, const Rect& area) {
+  if (patch.texture || patch.layer || patch.color.a < 1 || !IsUpright(patch.toOutput)) return false;
+  if (patch.cornerRadius != 0 || patch.softness != 0 || patch.rim != 0) return false;
+  const Rect drawn = patch.toOutput.Bounds(patch.rect);
+  const auto isWithin = [&area](const Rect& rect) {
+    return Rect{glm::round(rect.min), glm::round(rect.max)}.Intersection(area) == area;
+  };
+  return isWithin(drawn) && isWithin(patch.clip);
+}
 
 // Moves an upright patch onto whole pixels. A picture within a pixel of its own size gets exactly that size,
 // which keeps text and icons crisp.
@@ -166,14 +179,22 @@ void Renderer::Draw(const DrawList& list, const Rect& area, SDL_Texture* target)
   SDL_SetRenderTarget(renderer, target);
   height_ = static_cast<float>(list.size.y);
 
-  const Rgba ground = list.background.ToPixel();
-  const SDL_Rect cleared = FromTop(area);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, 255);
-  SDL_RenderFillRect(renderer, &cleared);
+  // Neither the ground nor any patch below one that hides the whole area is drawn.
+  const auto hider = std::ranges::find_if(list.patches | std::views::reverse,
+                                          [&area](const Patch& patch) { return Hides(patch, area); });
+  const auto firstShown = hider == list.patches.rend() ? 0 : std::prev(hider.base()) - list.patches.begin();
+  if (hider == list.patches.rend()) {
+    const Rgba ground = list.background.ToPixel();
+    const SDL_Rect cleared = FromTop(area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, ground.r, ground.g, ground.b, 255);
+    SDL_RenderFillRect(renderer, &cleared);
+  }
 
   SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
-  for (const Patch& patch : list.patches) Draw(patch, area);
+  for (std::ptrdiff_t i = 0; std::cmp_less(i, list.patches.size()); ++i) {
+    Draw(list.patches[i], i < firstShown ? Rect{} : area);
+  }
   SDL_RenderSetClipRect(renderer, nullptr);
   textures_.EndFrame();
   std::erase_if(layers_, [](const auto& entry) { return entry.second.source.expired(); });

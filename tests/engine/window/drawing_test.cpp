@@ -119,6 +119,27 @@ TEST_F(Drawing, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_PRED2(isJustAround, redrawnAfter([&] { button.SetActive(false); }), button.WorldRect());
 }
 
+// What lies below a patch over the whole screen is left out only where that patch is opaque and square.
+TEST_F(Drawing, APatchOverEverythingHidesOnlyWhatItCovers) {
+  struct Case {
+    const char* name;
+    float alpha;
+    float cornerRadius;
+    bool hides;
+  };
+  for (const Case& c :
+       {Case{"opaque", 1, 0, true}, Case{"see-through", 0.5f, 0, false}, Case{"rounded", 1, 80, false}}) {
+    Object& page = NewPage();
+    Box(page, "below", BottomLeft(0, 0, {60, 60}), Color::Of(red));
+    Box(page, "over", BottomLeft(0, 0, Vec2(Screen().Size())), Color::Of(blue).WithAlpha(c.alpha),
+        c.cornerRadius);
+    const Rgba corner = CaptureScreen().At(2, 2);
+    EXPECT_EQ(corner.r > 0, !c.hides) << c.name;
+    page.Destroy();
+    Frames(1);
+  }
+}
+
 // A strip like the older home's banners: raised cards with pictures, sliding inside a window that clips it.
 class LayerDrawing : public Drawing {
  protected:
