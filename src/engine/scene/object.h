@@ -80,7 +80,8 @@ class Object final : public Tracked {
   [[nodiscard]] T* Get() const {
     for (const auto& component : components_) {
       if constexpr (std::is_final_v<T>) {
-        if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+        const Component& held = *component;
+        if (typeid(held) == typeid(T)) return static_cast<T*>(component.get());
       } else if (auto* found = dynamic_cast<T*>(component.get())) {
         return found;
       }
