@@ -86,7 +86,6 @@ IVec2 Renderer::OutputSize() const {
 void Renderer::Present(const DrawList& list, const Rect& changed, bool verticalSync) {
   SDL_Renderer* renderer = renderer_.get();
   DrawLayers(list.patches);
-  SDL_SetRenderTarget(renderer, nullptr);
   if (std::exchange(verticalSync_, verticalSync) != verticalSync) SDL_RenderSetVSync(renderer, verticalSync);
   const bool isNewFrame = std::exchange(frameSize_, list.size) != list.size;
   if (isNewFrame) frame_.reset();
@@ -201,8 +200,8 @@ void Renderer::Draw(const DrawList& list, const Rect& area, SDL_Texture* target)
   std::erase_if(layers_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-// Before the frame, whose target and viewport a picture drawn in its midst would change. It leaves the last
-// picture as the target, whose size SDL then gives as the output's.
+// Before the frame, whose target and viewport a picture drawn in its midst would change. The window is the
+// target again afterwards: SDL gives a target's size as the output's.
 void Renderer::DrawLayers(const std::vector<Patch>& patches) {
   SDL_Renderer* renderer = renderer_.get();
   for (const Patch& patch : patches) {
@@ -223,6 +222,7 @@ void Renderer::DrawLayers(const std::vector<Patch>& patches) {
     for (const Patch& inner : picture.patches) Draw(inner, whole);
     SDL_RenderSetClipRect(renderer, nullptr);
   }
+  SDL_SetRenderTarget(renderer, nullptr);
 }
 
 void Renderer::Draw(Patch patch, const Rect& area) {
