@@ -8,5 +8,5 @@ find_package(CLI11 REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
   sdl2 SDL2_mixer pangocairo librsvg-2.0 spng libturbojpeg zlib libdeflate libavformat libavcodec libavutil
-  libswscale libswresample libcurl sqlite3 spdlog)
+  libswscale libswresample libcurl sqlite3 spdlog x11)
 pkg_check_modules(DeviceLibraries REQUIRED IMPORTED_TARGET libsodium gio-2.0)

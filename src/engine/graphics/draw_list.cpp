@@ -6,8 +6,10 @@
 namespace engine {
 namespace {
 
-// How far snapping, smoothing and filtering can carry a patch beyond its edge, in pixels.
+// How far snapping, smoothing and filtering can carry a patch beyond its edge, in pixels. A layer's picture
+// is put on whole pixels, one to a pixel, which moves its edge by at most half a pixel.
 constexpr float bleed = 4;
+constexpr float layerBleed = 1;
 
 class Damage {
  public:
@@ -37,7 +39,8 @@ class Damage {
 
  private:
   void Add(const Patch& patch, const Rect& part) {
-    const Rect area = patch.toOutput.Bounds(part).Grown(bleed).Intersection(patch.clip);
+    const Rect area =
+        patch.toOutput.Bounds(part).Grown(patch.layer ? layerBleed : bleed).Intersection(patch.clip);
     if (!area.IsEmpty()) bounds_ = bounds_ ? bounds_->Union(area) : area;
   }
 

@@ -1,9 +1,11 @@
 #include "engine/window/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -48,6 +50,63 @@ void SnapToPixels(Patch& patch) {
   patch.toOutput = {};
 }
 
+Rect OnScreen(const Patch& patch) { return {glm::round(patch.clip.min), glm::round(patch.clip.max)}; }
+
+// Where a patch, once on whole pixels, may change the pixels within its clip.
+Rect Reach(const Patch& placed, const Rect& onScreen) {
+  return placed.toOutput.Bounds(placed.rect.Grown(placed.softness)).Grown(1).Intersection(onScreen);
+}
+
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+// The bands of `area` around a rectangle within it: below, above, left and right.
+std::array<Rect, 4> Around(const Rect& area, const Rect& within) {
+  return {Rect{area.min, {area.max.x, within.min.y}}, Rect{{area.min.x, within.max.y}, area.max},
+          Rect{{area.min.x, within.min.y}, {within.min.x, within.max.y}},
+          Rect{{within.max.x, within.min.y}, {area.max.x, within.max.y}}};
+}
+
+// A layer that alone covers part of an area, over nothing but one plain colour: a ground or a patch hiding
+// it.
+struct LoneLayer {
+  const Patch* patch;
+  // Its picture, on whole pixels.
+  Rect placed;
+  Rect covered;
+  Rgba ground;
+  // Where the other patches drawn over the ground may change pixels.
+  std::vector<Rect> others;
+};
+
+std::optional<LoneLayer> FindLoneLayer(const DrawList& list, const Rect& area) {
+  const auto hider = std::ranges::find_if(list.patches | std::views::reverse,
+                                          [&area](const Patch& patch) { return Hides(patch, area); });
+  const Color ground = hider == list.patches.rend() ? list.background.WithAlpha(1) : hider->color;
+  std::optional<LoneLayer> lone;
+  std::vector<Rect> others;
+  for (const Patch& patch : std::ranges::subrange(hider.base(), list.patches.end())) {
+    Patch placed = patch;
+    const bool isUpright = IsUpright(patch.toOutput);
+    if (isUpright) SnapToPixels(placed);
+    const Rect reach = Reach(placed, OnScreen(patch)).Intersection(area);
+    if (placed.rect.IsEmpty() || reach.IsEmpty()) continue;
+    const bool isPlainLayer = patch.layer && isUpright && patch.toOutput.linear[0].x > 0 &&
+                              patch.toOutput.linear[1].y > 0 && patch.color == colors::white &&
+                              patch.cornerRadius == 0 && patch.softness == 0 && patch.rim == 0;
+    if (isPlainLayer && !lone) {
+      lone = {&patch, placed.rect, placed.rect.Intersection(OnScreen(patch)).Intersection(area),
+              ground.ToPixel()};
+    } else {
+      others.push_back(reach);
+    }
+  }
+  if (!lone || lone->covered.IsEmpty()) return {};
+  if (std::ranges::any_of(others, [&lone](const Rect& other) { return Overlap(other, lone->covered); }))
+    return {};
+  lone->others = std::move(others);
+  return lone;
+}
+
 constexpr Uint32 needs = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
 
 bool HasWhatTheFramesNeed(SDL_Renderer* renderer) {
@@ -75,7 +134,8 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 Renderer::Renderer(SDL_Window* window)
     : renderer_(MakeRenderer(window)),
       textures_(renderer_.get()),
-      showPart_(FindPartialPresent(renderer_.get())) {}
+      showPart_(FindPartialPresent(renderer_.get())),
+      put_(showPart_ ? FindDirectPut(window, renderer_.get()) : PutPicture()) {}
 
 IVec2 Renderer::OutputSize() const {
   IVec2 size{};
@@ -105,19 +165,98 @@ void Renderer::Present(const DrawList& list, const Rect& changed, bool verticalS
 void Renderer::PresentInPlace(const DrawList& list, const Rect& part, const SDL_Rect& place) {
   SDL_Renderer* renderer = renderer_.get();
   const Rect whole{{}, list.size};
+  if (isBackBufferKept_ && part != whole && PutLoneLayer(list, part, place)) return;
+  const Rect drawn = isBackBufferKept_ ? part : whole;
+  if (drawn == whole) stale_ = {};
   SDL_SetRenderTarget(renderer, nullptr);
   if (!isBackBufferKept_) ClearSurround(list.size);
   SDL_RenderSetViewport(renderer, &place);
-  Draw(list, isBackBufferKept_ ? part : whole, nullptr);
+  Draw(list, drawn, nullptr);
   if (part != whole) {
     SDL_RenderFlush(renderer);
-    const SDL_Rect from = FromTop(part);
-    isBackBufferKept_ =
-        showPart_({place.x + from.x, outputSize_.y - place.y - from.y - from.h, from.w, from.h});
+    isBackBufferKept_ = Show(part, place);
     if (isBackBufferKept_) return;
   }
-  SDL_RenderPresent(renderer);
+  SwapWhole(list);
+}
+
+bool Renderer::PutLoneLayer(const DrawList& list, const Rect& part, const SDL_Rect& place) {
+  const auto lone = put_ ? FindLoneLayer(list, part) : std::nullopt;
+  const LaidLayer* laid = lone ? Laid(lone->patch->layer, lone->ground) : nullptr;
+  if (!laid) return false;
+  const IVec2 size = lone->patch->layer->size;
+  const Rect& covered = lone->covered;
+  // Rows from the top, in the picture and in the window.
+  const IVec2 from(covered.min.x - lone->placed.min.x, lone->placed.max.y - covered.max.y);
+  const IVec2 extent = covered.Size();
+  const SDL_Point to{place.x + static_cast<int>(covered.min.x),
+                     place.y + list.size.y - static_cast<int>(covered.max.y)};
+  if (!put_({laid->pixels.data(), size.x, size.y}, {from.x, from.y, extent.x, extent.y}, to)) return false;
+  stale_ = stale_.IsEmpty() ? covered : stale_.Union(covered);
+
+  // Around the layer, what shows only the ground is put as well, and the rest drawn.
+  std::vector<Rect> drawn;
+  for (const Rect& band : Around(part, covered)) {
+    if (band.IsEmpty()) continue;
+    if (std::ranges::any_of(lone->others, [&band](const Rect& other) { return Overlap(other, band); }) ||
+        !PutGround(band, lone->ground, list.size.y, place))
+      drawn.push_back(band);
+  }
+  if (drawn.empty()) return true;
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetViewport(renderer, &place);
+  for (const Rect& band : drawn) Draw(list, band, nullptr);
+  SDL_RenderFlush(renderer);
+  if (!std::ranges::all_of(drawn, [&](const Rect& band) { return Show(band, place); })) SwapWhole(list);
+  return true;
+}
+
+// Laid as the window draws it, and so alike to the pixel. A picture seen for the first time is left to
+// drawing, since most pictures that a pressed part or a fade brings last a frame.
+const Renderer::LaidLayer* Renderer::Laid(const std::shared_ptr<const LayerPicture>& picture, Rgba ground) {
+  const auto kept = laid_.find(picture.get());
+  if (kept == laid_.end() || kept->second.source.lock() != picture || kept->second.ground != ground) {
+    laid_.insert_or_assign(picture.get(), LaidLayer{picture, ground, {}});
+    return nullptr;
+  }
+  if (!kept->second.pixels.empty()) return &kept->second;
+  const IVec2 size = picture->size;
+  const Rect whole{{}, size};
+  const DrawList alone{size, Color::Of(ground), {Patch{.rect = whole, .clip = whole, .layer = picture}}};
+  const SdlTexture target = MakeTarget(size);
+  Draw(alone, whole, target.get());
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.x) * size.y);
+  // From a target texture SDL gives the rows as drawn, which is from the top.
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                       size.x * int{sizeof(std::uint32_t)});
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  LaidLayer& laid = laid_[picture.get()];
+  laid.pixels = std::move(pixels);
+  return &laid;
+}
+
+bool Renderer::PutGround(const Rect& band, Rgba ground, int height, const SDL_Rect& place) {
+  const IVec2 size = band.Size();
+  const auto pixel = static_cast<std::uint32_t>(ground.b | ground.g << 8 | ground.r << 16 | 0xFFu << 24);
+  groundPixels_.assign(static_cast<std::size_t>(size.x) * size.y, pixel);
+  const SDL_Point to{place.x + static_cast<int>(band.min.x), place.y + height - static_cast<int>(band.max.y)};
+  if (!put_({groundPixels_.data(), size.x, size.y}, {0, 0, size.x, size.y}, to)) return false;
+  stale_ = stale_.Union(band);
+  return true;
+}
+
+// A swap shows the back buffer whole, so what was put on screen past it is drawn into it first.
+void Renderer::SwapWhole(const DrawList& list) {
+  if (!stale_.IsEmpty()) Draw(list, stale_, nullptr);
+  stale_ = {};
+  SDL_RenderPresent(renderer_.get());
   isBackBufferKept_ = false;
+}
+
+bool Renderer::Show(const Rect& part, const SDL_Rect& place) {
+  const SDL_Rect from = FromTop(part);
+  return showPart_({place.x + from.x, outputSize_.y - place.y - from.y - from.h, from.w, from.h});
 }
 
 void Renderer::PresentKept(const DrawList& list, const Rect& part, const SDL_Rect& place) {
@@ -198,6 +337,7 @@ void Renderer::Draw(const DrawList& list, const Rect& area, SDL_Texture* target)
   SDL_RenderSetClipRect(renderer, nullptr);
   textures_.EndFrame();
   std::erase_if(layers_, [](const auto& entry) { return entry.second.source.expired(); });
+  std::erase_if(laid_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
 // Before the frame, whose target and viewport a picture drawn in its midst would change. The window is the
@@ -226,9 +366,9 @@ void Renderer::DrawLayers(const std::vector<Patch>& patches) {
 }
 
 void Renderer::Draw(Patch patch, const Rect& area) {
-  const Rect onScreen{glm::round(patch.clip.min), glm::round(patch.clip.max)};
+  const Rect onScreen = OnScreen(patch);
   if (IsUpright(patch.toOutput)) SnapToPixels(patch);
-  const Rect reach = patch.toOutput.Bounds(patch.rect.Grown(patch.softness)).Grown(1).Intersection(onScreen);
+  const Rect reach = Reach(patch, onScreen);
   if (patch.rect.IsEmpty() || reach.IsEmpty()) return;
 
   // Also for a patch outside the area, whose copy would otherwise count as unused.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +36,14 @@ class Renderer {
   // Where the driver can put a part of the back buffer on screen, the back buffer is the kept frame: it is
   // swapped only for a whole frame, and after a swap it is drawn whole once more.
   void PresentInPlace(const DrawList& list, const Rect& part, const SDL_Rect& place);
+  // Where one layer alone moved over a plain colour, its picture is put into the window past the back buffer,
+  // and only the rest of the part is drawn. False when the part is not such.
+  bool PutLoneLayer(const DrawList& list, const Rect& part, const SDL_Rect& place);
+  // Puts a band of one plain colour into the window past the back buffer.
+  bool PutGround(const Rect& band, Rgba ground, int height, const SDL_Rect& place);
+  void SwapWhole(const DrawList& list);
+  // Puts a part of the back buffer on screen.
+  bool Show(const Rect& part, const SDL_Rect& place);
   void PresentKept(const DrawList& list, const Rect& part, const SDL_Rect& place);
   void ClearSurround(IVec2 frameSize);
   void Draw(const DrawList& list, const Rect& area, SDL_Texture* target);
@@ -49,10 +59,18 @@ class Renderer {
     std::weak_ptr<const LayerPicture> source;
     SdlTexture texture;
   };
+  // A layer's picture laid on a plain colour, as the window takes pixels.
+  struct LaidLayer {
+    std::weak_ptr<const LayerPicture> source;
+    Rgba ground;
+    std::vector<std::uint32_t> pixels;
+  };
+  const LaidLayer* Laid(const std::shared_ptr<const LayerPicture>& picture, Rgba ground);
 
   CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   TextureCache textures_;
   std::unordered_map<const LayerPicture*, LayerCopy> layers_;
+  std::unordered_map<const LayerPicture*, LaidLayer> laid_;
   // The last frame, of which a stroke or a pressed button redraws only a corner. Without a way to show a part
   // of the back buffer it is drawn apart from the window, whose back buffer holds nothing sure after a swap.
   SdlTexture frame_;
@@ -61,6 +79,11 @@ class Renderer {
   IVec2 frameSize_{};
   IVec2 outputSize_{};
   ShowPart showPart_;
+  PutPicture put_;
+  // Where the back buffer lags behind the screen, since pictures were put there past it. Each part drawn
+  // later is drawn whole, so this counts only once the back buffer goes on screen whole.
+  Rect stale_;
+  std::vector<std::uint32_t> groundPixels_;
   bool verticalSync_ = false;
   float height_ = 0;
   std::vector<SDL_Vertex> vertices_;
