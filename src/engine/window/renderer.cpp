@@ -7,6 +7,7 @@
 #include <numbers>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -50,11 +51,23 @@ void SnapToPixels(Patch& patch) {
   patch.toOutput = {};
 }
 
+// The last patch that hides the whole area, below which nothing shows there; null if none does.
+const Patch* FindHider(const DrawList& list, const Rect& area) {
+  const auto hider = std::ranges::find_if(list.patches | std::views::reverse,
+                                          [&area](const Patch& patch) { return Hides(patch, area); });
+  return hider == list.patches.rend() ? nullptr : &*hider;
+}
+
 Rect OnScreen(const Patch& patch) { return {glm::round(patch.clip.min), glm::round(patch.clip.max)}; }
 
 // Where a patch, once on whole pixels, may change the pixels within its clip.
 Rect Reach(const Patch& placed, const Rect& onScreen) {
   return placed.toOutput.Bounds(placed.rect.Grown(placed.softness)).Grown(1).Intersection(onScreen);
+}
+
+// The top left corner of a rectangle of the frame, in pixels from the window's top left.
+SDL_Point InWindow(const Rect& rect, int frameHeight, const SDL_Rect& place) {
+  return {place.x + static_cast<int>(rect.min.x), place.y + frameHeight - static_cast<int>(rect.max.y)};
 }
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
@@ -79,12 +92,15 @@ struct LoneLayer {
 };
 
 std::optional<LoneLayer> FindLoneLayer(const DrawList& list, const Rect& area) {
-  const auto hider = std::ranges::find_if(list.patches | std::views::reverse,
-                                          [&area](const Patch& patch) { return Hides(patch, area); });
-  const Color ground = hider == list.patches.rend() ? list.background.WithAlpha(1) : hider->color;
+  const Patch* hider = FindHider(list, area);
+  const Color ground = hider ? hider->color : list.background.WithAlpha(1);
   std::optional<LoneLayer> lone;
   std::vector<Rect> others;
-  for (const Patch& patch : std::ranges::subrange(hider.base(), list.patches.end())) {
+  const auto above = static_cast<std::size_t>(hider ? hider - list.patches.data() + 1 : 0);
+  for (const Patch& patch : std::span(list.patches).subspan(above)) {
+    // Snapping moves a patch by less than a pixel, so one that stays clear of the area by more is left alone.
+    const Rect near = patch.toOutput.Bounds(patch.rect.Grown(patch.softness)).Grown(2).Intersection(area);
+    if (near.IsEmpty()) continue;
     Patch placed = patch;
     const bool isUpright = IsUpright(patch.toOutput);
     if (isUpright) SnapToPixels(placed);
@@ -189,10 +205,9 @@ bool Renderer::PutLoneLayer(const DrawList& list, const Rect& part, const SDL_Re
   // Rows from the top, in the picture and in the window.
   const IVec2 from(covered.min.x - lone->placed.min.x, lone->placed.max.y - covered.max.y);
   const IVec2 extent = covered.Size();
-  const SDL_Point to{place.x + static_cast<int>(covered.min.x),
-                     place.y + list.size.y - static_cast<int>(covered.max.y)};
+  const SDL_Point to = InWindow(covered, list.size.y, place);
   if (!put_({laid->pixels.data(), size.x, size.y}, {from.x, from.y, extent.x, extent.y}, to)) return false;
-  stale_ = stale_.IsEmpty() ? covered : stale_.Union(covered);
+  Lag(covered);
 
   // Around the layer, what shows only the ground is put as well, and the rest drawn.
   std::vector<Rect> drawn;
@@ -240,11 +255,13 @@ bool Renderer::PutGround(const Rect& band, Rgba ground, int height, const SDL_Re
   const IVec2 size = band.Size();
   const auto pixel = static_cast<std::uint32_t>(ground.b | ground.g << 8 | ground.r << 16 | 0xFFu << 24);
   groundPixels_.assign(static_cast<std::size_t>(size.x) * size.y, pixel);
-  const SDL_Point to{place.x + static_cast<int>(band.min.x), place.y + height - static_cast<int>(band.max.y)};
-  if (!put_({groundPixels_.data(), size.x, size.y}, {0, 0, size.x, size.y}, to)) return false;
-  stale_ = stale_.Union(band);
+  if (!put_({groundPixels_.data(), size.x, size.y}, {0, 0, size.x, size.y}, InWindow(band, height, place)))
+    return false;
+  Lag(band);
   return true;
 }
+
+void Renderer::Lag(const Rect& put) { stale_ = stale_.IsEmpty() ? put : stale_.Union(put); }
 
 // A swap shows the back buffer whole, so what was put on screen past it is drawn into it first.
 void Renderer::SwapWhole(const DrawList& list) {
@@ -319,10 +336,9 @@ void Renderer::Draw(const DrawList& list, const Rect& area, SDL_Texture* target)
   height_ = static_cast<float>(list.size.y);
 
   // Neither the ground nor any patch below one that hides the whole area is drawn.
-  const auto hider = std::ranges::find_if(list.patches | std::views::reverse,
-                                          [&area](const Patch& patch) { return Hides(patch, area); });
-  const auto firstShown = hider == list.patches.rend() ? 0 : std::prev(hider.base()) - list.patches.begin();
-  if (hider == list.patches.rend()) {
+  const Patch* hider = FindHider(list, area);
+  const std::ptrdiff_t firstShown = hider ? hider - list.patches.data() : 0;
+  if (!hider) {
     const Rgba ground = list.background.ToPixel();
     const SDL_Rect cleared = FromTop(area);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);

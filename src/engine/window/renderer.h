@@ -41,6 +41,8 @@ class Renderer {
   bool PutLoneLayer(const DrawList& list, const Rect& part, const SDL_Rect& place);
   // Puts a band of one plain colour into the window past the back buffer.
   bool PutGround(const Rect& band, Rgba ground, int height, const SDL_Rect& place);
+  // Notes a rectangle put on screen past the back buffer.
+  void Lag(const Rect& put);
   void SwapWhole(const DrawList& list);
   // Puts a part of the back buffer on screen.
   bool Show(const Rect& part, const SDL_Rect& place);
